@@ -1,0 +1,91 @@
+#include "forms/real48.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "forms/power.h"
+
+namespace {
+
+Real48 FromBytes(std::initializer_list<int> bytes) {
+  Real48 r;
+  int i = 0;
+  for (int b : bytes) r.Bytes[i++] = static_cast<std::uint8_t>(b);
+  return r;
+}
+
+TEST(Real48Test, KnownByteImages) {
+  // 1.0 = 2^0 x (1 + 0): exponent byte 129, fraction 0.
+  struct Case {
+    Real value;
+    std::initializer_list<int> bytes;
+  };
+  const Case kCases[] = {
+      {1.0L, {0x81, 0, 0, 0, 0, 0}},
+      {-1.0L, {0x81, 0, 0, 0, 0, 0x80}},
+      {2.0L, {0x82, 0, 0, 0, 0, 0}},
+      {0.5L, {0x80, 0, 0, 0, 0, 0}},
+      {3.0L, {0x82, 0, 0, 0, 0, 0x40}},     // 2 x 1.5: top fraction bit
+      {10.0L, {0x84, 0, 0, 0, 0, 0x20}},    // 8 x 1.25
+      {0.0L, {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "value " << static_cast<double>(c.value));
+    Real48 r(c.value);
+    Real48 expected = FromBytes(c.bytes);
+    EXPECT_EQ(0, std::memcmp(r.Bytes, expected.Bytes, 6));
+    EXPECT_EQ(expected.Get(), c.value);
+  }
+}
+
+TEST(Real48Test, RoundsToNearestThirtyNineBitFraction) {
+  // 0.2 = 1.6 x 2^-3; the 39-bit fraction of 0.6 is 0x4CCCCCCCCC.CCC.., rounded up to ..CD.
+  Real48 r(0.2L);
+  EXPECT_EQ(r.Bytes[0], 126);
+  EXPECT_EQ(r.Bytes[1], 0xCD);
+  EXPECT_EQ(r.Bytes[5], 0x4C);
+  EXPECT_NEAR(static_cast<double>(r.Get()), 0.2, 1e-12);
+  EXPECT_NE(r.Get(), 0.2L);            // the stored 0.2 is not the wide 0.2
+  EXPECT_EQ(Stored(0.2L), r.Get());    // but a breakpoint as stored is
+  EXPECT_EQ(Real48(r.Get()).Get(), r.Get());  // a stored value stores unchanged
+}
+
+TEST(Real48Test, OutOfRangeAndNotFiniteHaveNoValue) {
+  EXPECT_FALSE(Real48(1e39L).IsValid());
+  EXPECT_FALSE(Real48(-1e39L).IsValid());
+  EXPECT_FALSE(Real48(NAN).IsValid());
+  EXPECT_FALSE(Real48(INFINITY).IsValid());
+  EXPECT_TRUE(std::isnan(Real48::Invalid().Get()));
+  EXPECT_TRUE(Real48(1.7e38L).IsValid());
+  EXPECT_EQ(Real48(1e-40L).Get(), 0.0L);  // below the smallest magnitude
+  Real48 zeroFile = Real48::Invalid().ForFile();
+  for (auto b : zeroFile.Bytes) EXPECT_EQ(b, 0);
+  // Exponent 0 means zero whatever the other bytes hold, as the files were read.
+  EXPECT_EQ(FromBytes({0, 1, 2, 3, 4, 5}).Get(), 0.0L);
+}
+
+TEST(Real48Test, IntegersAndStrings) {
+  Int16Le i;
+  i = 40000;
+  EXPECT_EQ(i.Get(), -25536);
+  EXPECT_EQ(i.Bytes[0], 0x40);
+  EXPECT_EQ(i.Bytes[1], 0x9C);
+  PascalString<5> s{};
+  s = "Hemispherical";
+  EXPECT_EQ(s.Get(), "Hemis");
+  s.Length = 200;  // a length byte from a file beyond the capacity
+  EXPECT_EQ(s.Get().size(), 5u);
+}
+
+TEST(PowerTest, GuardsAndClamp) {
+  EXPECT_NEAR(static_cast<double>(Power(2, 0.5)), 1.41421356, 1e-8);
+  EXPECT_EQ(Power(-8, 1.0L / 3), 1.0L);
+  EXPECT_EQ(Power(0, 2), 1.0L);
+  EXPECT_EQ(Power(0, 0), 1.0L);
+  EXPECT_NEAR(static_cast<double>(Power(10, 50)), std::exp(87.0), 1e24);
+  EXPECT_NEAR(static_cast<double>(Power(10, -50)), std::exp(-87.0), 1e-50);
+}
+
+}  // namespace

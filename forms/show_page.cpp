@@ -1,0 +1,239 @@
+#include "forms/show_page.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "forms/field_editor.h"
+#include "forms/forms_state.h"
+#include "forms/real48.h"
+#include "forms/utilities.h"
+
+namespace {
+
+constexpr int kPageRows = 24;
+constexpr int kPrintedRows = 23;
+
+bool InsidePage(int row, int column) {
+  return row >= 1 && row <= kPageRows && column >= 1 && column <= kScreenColumns;
+}
+
+// Writes the text into the field's cells, right-aligned, each cell keeping its attribute;
+// cells outside the page are clipped.
+void DrawIntoCells(TextScreen& screen, const FieldDescriptor& field, const std::string& text) {
+  int w = field.Width;
+  int len = static_cast<int>(text.size());
+  for (int i = 1; i <= w; ++i) {
+    int row = field.Row;
+    int column = field.Column + i - 1;
+    if (!InsidePage(row, column)) continue;
+    char ch = i > w - len ? text[len - w + i - 1] : ' ';
+    screen.At(row, column).Char = static_cast<std::uint8_t>(ch);
+  }
+}
+
+// Draws the values of fields 1..n in field-number order from the start of the record; a field
+// whose value would pass the end of the record ends the pass.
+void DrawAllValues(FormsState& forms, bool& overflowed, int& overflowField) {
+  const FieldTable& table = forms.CurrentFieldTable;
+  int n = FieldCount(table);
+  for (int j = 1; j <= n; ++j) {
+    const FieldDescriptor& d = table.Fields[j - 1];
+    if (PackedSize(d) == 0) continue;
+    if (!FieldFits(table, j, forms.RecordSize())) break;
+    bool overflow = false;
+    std::string text = FieldValueText(d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow);
+    if (overflow) {
+      text.resize(d.Width);
+      overflowed = true;
+      overflowField = j;
+    }
+    DrawIntoCells(forms.Screen, d, text);
+  }
+}
+
+void DrawOneValue(FormsState& forms, int j, bool& overflowed, int& overflowField) {
+  const FieldTable& table = forms.CurrentFieldTable;
+  const FieldDescriptor& d = table.Fields[j - 1];
+  bool overflow = false;
+  std::string text = FieldValueText(d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow);
+  if (overflow) {
+    text.resize(d.Width);
+    overflowed = true;
+    overflowField = j;
+  }
+  DrawIntoCells(forms.Screen, d, text);
+}
+
+void CopyImage(FormsState& forms, int page, bool overlay) {
+  const ScreenImage& image = forms.Library.PageImages[page];
+  int lastRow = overlay ? 23 : kPageRows;
+  for (int row = 1; row <= lastRow; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      int at = (row - 1) * 160 + (column - 1) * 2;
+      std::uint8_t ch = image[at];
+      if (overlay && ch == 0) continue;
+      forms.Screen.At(row, column) = Cell{ch, image[at + 1]};
+    }
+  }
+}
+
+void PrintPage(FormsState& forms, int mode) {
+  std::string bytes = PrintedPage(forms);
+  TextScreen& screen = forms.Screen;
+  if (mode == kFileMode) {
+    std::FILE* f = forms.PrintFileName.empty() ? nullptr
+                                                : std::fopen(forms.PrintFileName.c_str(), "ab");
+    bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f != nullptr && std::fclose(f) != 0) ok = false;
+    ShowMessage(screen, ok ? " Page written to " + forms.PrintFileName
+                           : " Could not write the page to " + forms.PrintFileName);
+  } else {
+    PrintOutcome outcome = forms.Printer(bytes, forms.DataDirectory);
+    if (!outcome.Ok) Beep(screen);
+    ShowMessage(screen, (outcome.Ok ? " Page sent to " : " Page not printed: ") + outcome.Where);
+  }
+  screen.Delay(1500);
+}
+
+}  // namespace
+
+std::string FixedText(long double x, int decimals) {
+  if (decimals < 0) decimals = 0;
+  bool negative = std::signbit(x);
+  long double magnitude = std::fabs(x);
+  // The exact decimal expansion of the binary value: a stored real has at most 167 binary
+  // places, so 200 decimal places hold it whole and the rounding below sees the true digits.
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.200Lf", magnitude);
+  std::string digits(buffer);
+  std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point);
+  std::string fraction = digits.substr(point + 1);
+  std::string kept = whole + fraction.substr(0, decimals);
+  if (fraction[decimals] >= '5') {  // half or more of the last kept place: away from zero
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      kept.insert(kept.begin(), '1');
+    }
+  }
+  std::string text = kept.substr(0, kept.size() - decimals);
+  if (decimals > 0) text += "." + kept.substr(kept.size() - decimals);
+  bool allZero = kept.find_first_not_of('0') == std::string::npos;
+  if (negative && !allZero) text.insert(text.begin(), '-');
+  return text;
+}
+
+std::string FormatReal(long double x, int width, int decimals) {
+  std::string text = FixedText(x, decimals);
+  if (static_cast<int>(text.size()) < width)
+    text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
+}
+
+std::string FieldValueText(const FieldDescriptor& field, const std::uint8_t* value,
+                           bool& overflow) {
+  int w = field.Width;
+  overflow = false;
+  std::string text;
+  switch (field.Kind) {
+    case kBooleanField:
+      text = value[0] != 0 ? "TRUE " : "FALSE";
+      break;
+    case kRealField: {
+      Real48 r;
+      std::memcpy(r.Bytes, value, 6);
+      if (!r.IsValid()) return std::string(w, '*');
+      text = FormatReal(r.Get(), w, field.Decimals);
+      overflow = static_cast<int>(text.size()) > w;
+      return text;
+    }
+    case kIntegerField: {
+      text = std::to_string(ReadInt16(value, 0));
+      if (static_cast<int>(text.size()) < w) text.insert(0, w - text.size(), ' ');
+      overflow = static_cast<int>(text.size()) > w;
+      return text;
+    }
+    case kStringField: {
+      int length = value[0] < w ? value[0] : w;
+      text.assign(reinterpret_cast<const char*>(value + 1), length);
+      break;
+    }
+    case kCharField:
+      text.assign(1, static_cast<char>(value[0]));
+      break;
+    default:
+      return {};
+  }
+  if (static_cast<int>(text.size()) < w) text.append(w - text.size(), ' ');
+  return text;
+}
+
+std::string PrintedPage(const FormsState& forms) {
+  const FieldTable& table = forms.CurrentFieldTable;
+  int n = FieldCount(table);
+  int j = 1;
+  std::string out;
+  auto skipUnprintable = [&]() {
+    while (j <= n && !FieldFits(table, j, forms.RecordSize())) ++j;
+  };
+  skipUnprintable();
+  for (int row = 1; row <= kPrintedRows; ++row) {
+    int column = 1;
+    while (column <= kScreenColumns) {
+      const FieldDescriptor* d = j <= n ? &table.Fields[j - 1] : nullptr;
+      if (d != nullptr && d->Row == row && d->Column == column && d->Width > 0) {
+        bool overflow = false;
+        out += FieldValueText(*d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow);
+        column += d->Width;
+        ++j;
+        skipUnprintable();
+      } else {
+        std::uint8_t ch = forms.Screen.At(row, column).Char;
+        if (ch < 32 || ch > 128) ch = ' ';  // control codes (NUL too) and line drawing
+        out += static_cast<char>(ch);
+        ++column;
+      }
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+void ShowPage(FormsState& forms, int page, int mode, bool overlay, int editField, bool drawValues,
+              std::string_view keyString, std::uint8_t& resultKey) {
+  if (mode == kPrinterMode || mode == kFileMode) {
+    PrintPage(forms, mode);
+    return;
+  }
+  bool overflowed = false;
+  int overflowField = 0;
+  bool known = forms.Library.HasPage(page);
+  if (page != forms.CachedPage && known) {
+    CopyImage(forms, page, overlay);
+    forms.CurrentFieldTable = forms.Library.PageFields[page];
+    DrawAllValues(forms, overflowed, overflowField);
+  }
+  if (drawValues) DrawAllValues(forms, overflowed, overflowField);
+  if (editField > 0) {
+    const FieldTable& table = forms.CurrentFieldTable;
+    if (FieldFits(table, editField, forms.RecordSize())) {
+      std::string keys(keyString.substr(0, 15));
+      EditField(forms, table.Fields[editField - 1], FieldOffset(table, editField), keys,
+                resultKey);
+      DrawOneValue(forms, editField, overflowed, overflowField);
+    } else {
+      // The page has no such field: nothing to edit, but the key that would have ended the
+      // edit is still taken, so a dialogue waiting for Enter, a cursor key or F10 goes on.
+      char ch = 0;
+      std::uint8_t ext = 0;
+      ReadKeyCode(forms.Screen, ch, ext);
+      resultKey = ext != 0 ? ext : static_cast<std::uint8_t>(ch == 13 ? 0 : ch);
+    }
+  }
+  if (known) forms.CachedPage = page;
+  if (overflowed && resultKey == 0) resultKey = static_cast<std::uint8_t>(128 + overflowField);
+}

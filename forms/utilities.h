@@ -1,0 +1,42 @@
+#pragma once
+// Small services of both design programs: the message line on row 25, centred and inverse,
+// one-key prompts, the beep, the three cursor shapes, the video choice and the name sort.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TextScreen;
+
+constexpr int kMessageRow = 25;
+
+// Cursor to (1, 25), clear the row, centre the text and write it inverse.
+void ShowMessage(TextScreen& screen, std::string_view text);
+// Black on light grey at (column, row), then white on black for what follows.
+void WriteInverse(TextScreen& screen, int column, int row, std::string_view text);
+// (79 - length) div 2 spaces before and after.
+std::string CenterText(std::string_view text);
+// (width - length) div 2 fill characters before and after; none when that is 0 or less.
+std::string CenterFill(char fill, int width, std::string_view text);
+void Beep(TextScreen& screen);
+// Reads raw keys (a key without a character arrives as 0, then its scan code as a character),
+// a-z taken as upper case, until one is in the set; every other key beeps.
+char ReadKeyInSet(TextScreen& screen, std::string_view set);
+// Centres the text, writes it inverse on row 25 (the row is not cleared first) and reads a key
+// in the set.
+char PromptKey(TextScreen& screen, std::string_view text, std::string_view set);
+void HideCursor(TextScreen& screen);
+void LineCursor(TextScreen& screen);
+void BlockCursor(TextScreen& screen);
+// Chooses the colour or the monochrome path from what the terminal can show.
+void DetectVideo(TextScreen& screen);
+// Count spaces at (column, row) in the current attribute.
+void WriteSpaces(TextScreen& screen, int count, int column, int row);
+void ClearMessageLine(TextScreen& screen);  // 79 spaces from (1, 25)
+// A refusal: beep, the text on the message line for 2.5 s, then the line left blank.
+void Refuse(TextScreen& screen, std::string_view text);
+
+// The file list's sort: entries low..high (1-based) into ascending order of character codes,
+// a proper prefix first; the recursive quicksort of the original, so equal names keep the
+// same places it gave them.
+void SortNames(std::vector<std::string>& names, int low, int high);

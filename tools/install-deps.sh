@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the Debian packages the suite needs to build, run and test, where they are missing.
+# Uses apt-get directly as root, through sudo otherwise.
+set -eu
+
+packages="cmake make g++ pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev
+  qt6-base-dev tmux clang libclang-rt-dev xvfb xauth"
+
+missing=""
+for p in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  apt="apt-get"
+elif command -v sudo >/dev/null 2>&1; then
+  apt="sudo apt-get"
+else
+  echo "install-deps: missing packages:$missing (run as root or install sudo)" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+echo "install-deps: installing$missing"
+# shellcheck disable=SC2086
+$apt install -y --no-install-recommends $missing || {
+  $apt update
+  $apt install -y --no-install-recommends $missing
+}
