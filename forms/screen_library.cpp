@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <system_error>
 
@@ -22,10 +23,18 @@ std::string OpenError(const std::string& path, int error) {
   return path + ": " + std::strerror(error);
 }
 
-// Reads up to size bytes; a short file leaves the rest as it was (zero).
-void ReadBlock(std::FILE* f, void* buffer, std::size_t size) {
-  std::size_t got = std::fread(buffer, 1, size, f);
-  (void)got;
+// Reads the first limit bytes of the file (all of a shorter one).
+std::string ReadWhole(const std::string& path, std::size_t limit, std::vector<std::uint8_t>& out) {
+  errno = 0;
+  File f(std::fopen(path.c_str(), "rb"));
+  if (!f) return OpenError(path, errno);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) return path + ": is a directory";
+  out.resize(limit);
+  std::size_t got = std::fread(out.data(), 1, limit, f.get());
+  if (std::ferror(f.get())) return path + ": read error";
+  out.resize(got);
+  return {};
 }
 
 std::filesystem::path ProgramDirectory() {
@@ -70,34 +79,47 @@ bool FieldFits(const FieldTable& table, int field, int recordSize) {
   return size > 0 && FieldOffset(table, field) + size <= recordSize;
 }
 
-std::string ReadScreenFile(ScreenLibrary& library, const std::string& path, int pageCount) {
-  errno = 0;
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f) return OpenError(path, errno);
-  if (std::filesystem::is_directory(path)) return path + ": is a directory";
+void LoadScreenBytes(ScreenLibrary& library, const std::uint8_t* bytes, std::size_t size,
+                     int pageCount) {
   library.PageCount = pageCount;
   library.PageImages.assign(pageCount + 1, ScreenImage{});
   library.PageFields.assign(pageCount + 1, FieldTable{});
-  if (library.PageSequences.size() != static_cast<std::size_t>(pageCount + 1))
-    library.PageSequences.assign(pageCount + 1, FieldSequence{});
+  library.PageSequences.assign(pageCount + 1, FieldSequence{});
   for (int p = 1; p <= pageCount; ++p) {
-    ReadBlock(f.get(), library.PageImages[p].data(), kImageBytes);
-    ReadBlock(f.get(), &library.PageFields[p], 640);
+    std::size_t at = static_cast<std::size_t>(p - 1) * kPageFileBytes;
+    if (at >= size) break;
+    std::size_t image = std::min<std::size_t>(kImageBytes, size - at);
+    std::memcpy(library.PageImages[p].data(), bytes + at, image);
+    if (size - at > kImageBytes)
+      std::memcpy(&library.PageFields[p], bytes + at + kImageBytes,
+                  std::min<std::size_t>(640, size - at - kImageBytes));
   }
-  if (std::ferror(f.get())) return path + ": read error";
+}
+
+void LoadSequenceBytes(ScreenLibrary& library, const std::uint8_t* bytes, std::size_t size) {
+  for (int p = 1; p <= library.PageCount; ++p) {
+    std::size_t at = static_cast<std::size_t>(p - 1) * kSequenceBytes;
+    library.PageSequences[p] = FieldSequence{};
+    if (at >= size) continue;
+    std::memcpy(library.PageSequences[p].Steps, bytes + at,
+                std::min<std::size_t>(kSequenceBytes, size - at));
+  }
+}
+
+std::string ReadScreenFile(ScreenLibrary& library, const std::string& path, int pageCount) {
+  std::vector<std::uint8_t> bytes;
+  std::string error = ReadWhole(path, static_cast<std::size_t>(pageCount) * kPageFileBytes, bytes);
+  if (!error.empty()) return error;
+  LoadScreenBytes(library, bytes.data(), bytes.size(), pageCount);
   return {};
 }
 
 std::string ReadSequenceFile(ScreenLibrary& library, const std::string& path) {
-  errno = 0;
-  File f(std::fopen(path.c_str(), "rb"));
-  if (!f) return OpenError(path, errno);
-  if (std::filesystem::is_directory(path)) return path + ": is a directory";
-  int pageCount = library.PageCount;
-  library.PageSequences.assign(pageCount + 1, FieldSequence{});
-  for (int p = 1; p <= pageCount; ++p)
-    ReadBlock(f.get(), library.PageSequences[p].Steps, kSequenceBytes);
-  if (std::ferror(f.get())) return path + ": read error";
+  std::vector<std::uint8_t> bytes;
+  std::string error =
+      ReadWhole(path, static_cast<std::size_t>(library.PageCount) * kSequenceBytes, bytes);
+  if (!error.empty()) return error;
+  LoadSequenceBytes(library, bytes.data(), bytes.size());
   return {};
 }
 

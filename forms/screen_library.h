@@ -73,6 +73,11 @@ struct ScreenLibrary {
   bool HasPage(int page) const { return page >= 1 && page <= PageCount; }
 };
 
+// The same from bytes already in memory (a short buffer leaves the missing pages blank).
+void LoadScreenBytes(ScreenLibrary& library, const std::uint8_t* bytes, std::size_t size,
+                     int pageCount);
+void LoadSequenceBytes(ScreenLibrary& library, const std::uint8_t* bytes, std::size_t size);
+
 // Reads both files into the library. Returns an empty text on success, otherwise why not
 // (the file and the reason), for the start-up's run-time error.
 std::string ReadScreenFile(ScreenLibrary& library, const std::string& path, int pageCount);
