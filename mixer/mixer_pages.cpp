@@ -1,0 +1,14 @@
+#include "mixer/mixer_pages.h"
+
+std::vector<PageRequirement> MixerPageRequirements() {
+  // Every module of the mixer declares the pages it uses in a function next to its code
+  // (std::vector<PageRequirement> FluidPages() in mixer/fluid_menu.cpp, for example). When you
+  // add a module, include its header above and add its function here, one line per module.
+  const std::vector<std::vector<PageRequirement>> modules = {
+      // one line per module: VesselPages(),
+  };
+  std::vector<PageRequirement> pages;
+  for (const std::vector<PageRequirement>& module : modules)
+    pages.insert(pages.end(), module.begin(), module.end());
+  return pages;
+}
