@@ -1,13 +1,14 @@
 # The two commands of the quick start, and the rest of the developer's targets.
 #   make run    installs what is missing, builds, and starts vortane in this terminal
 #   make test   installs what is missing, builds, and runs the whole test suite (a plain build
-#               and a build with AddressSanitizer and UndefinedBehaviorSanitizer)
+#               and a build with AddressSanitizer and UndefinedBehaviorSanitizer, then each
+#               fuzz target for a bounded time)
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run run-gas deps build test test-plain test-sanitize bench package install clean
+.PHONY: run run-gas deps build test test-plain test-sanitize fuzz bench package install clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -24,7 +25,7 @@ run: build
 run-gas: build
 	$(BUILD)/gasmixer/sparvane
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize fuzz
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -35,6 +36,9 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS) -LE e2e
 
+fuzz: deps
+	sh tools/run-fuzzers.sh
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS) --target benchmarks
@@ -44,4 +48,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz

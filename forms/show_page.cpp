@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
@@ -104,9 +105,10 @@ std::string FixedText(long double x, int decimals) {
   long double magnitude = std::fabs(x);
   // The exact decimal expansion of the binary value: a stored real has at most 167 binary
   // places, so 200 decimal places hold it whole and the rounding below sees the true digits.
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.200Lf", magnitude);
-  std::string digits(buffer);
+  int places = decimals + 1 > 200 ? decimals + 1 : 200;
+  std::vector<char> buffer(static_cast<std::size_t>(places) + 64);
+  std::snprintf(buffer.data(), buffer.size(), "%.*Lf", places, magnitude);
+  std::string digits(buffer.data());
   std::size_t point = digits.find('.');
   std::string whole = digits.substr(0, point);
   std::string fraction = digits.substr(point + 1);

@@ -52,6 +52,14 @@ TEST(FixedTextTest, HalvesGoAwayFromZero) {
   EXPECT_EQ(FormatReal(45.3L, 6, 1), "  45.3");
 }
 
+TEST(FixedTextTest, MoreDecimalsThanTheExpansionHoldsArePaddedWithZeros) {
+  // Found by fuzzing: a field table from a file may give a real 255 decimals.
+  std::string text = FixedText(1.5L, 255);
+  EXPECT_EQ(text.size(), 257u);
+  EXPECT_EQ(text.substr(0, 4), "1.50");
+  EXPECT_EQ(text.find_first_not_of('0', 3), std::string::npos);
+}
+
 TEST_F(ShowPageTest, ValuesAreRightAlignedInTheirFormatsAndKeepTheCellAttributes) {
   AddTestPage(forms.Library, 1,
               {{kRealField, 3, 1, 8, 3}, {kBooleanField, 3, 10, 7, 0},
