@@ -25,6 +25,16 @@ bool TooCloseToCritical(Real N, Real criticalSpeed) {
   return N > Real48(Stored(0.7) * criticalSpeed).Get();
 }
 
+// From size first up, the first whose critical speed the operating speed keeps within 70 %
+// of; the index never passes the thirteenth size.
+int SizeBelowCritical(AgitatorData& agitator, int first,
+                      Real (*criticalSpeed)(AgitatorData&, int)) {
+  if (first == kNoStockSize) return kNoStockSize;
+  for (int i = first; i <= kStockSizeCount; ++i)
+    if (!TooCloseToCritical(agitator.ImpellerSpeed, criticalSpeed(agitator, i))) return i;
+  return kNoStockSize;
+}
+
 }  // namespace
 
 Real StockShaftSize(int i) { return kStockShaftSizes[i - 1]; }
@@ -74,11 +84,7 @@ Real TopSupportedCriticalSpeed(AgitatorData& agitator, int i) {
 }
 
 int TopSupportedSize(AgitatorData& agitator, int first) {
-  if (first == kNoStockSize) return kNoStockSize;
-  for (int i = first; i <= kStockSizeCount; ++i)
-    if (!TooCloseToCritical(agitator.ImpellerSpeed, TopSupportedCriticalSpeed(agitator, i)))
-      return i;
-  return kNoStockSize;
+  return SizeBelowCritical(agitator, first, TopSupportedCriticalSpeed);
 }
 
 Real SteadyBearingEquivalentWeight(AgitatorData& agitator, int i) {
@@ -101,11 +107,7 @@ Real SteadyBearingCriticalSpeed(AgitatorData& agitator, int i) {
 }
 
 int SteadyBearingSize(AgitatorData& agitator, int first) {
-  if (first == kNoStockSize) return kNoStockSize;
-  for (int i = first; i <= kStockSizeCount; ++i)
-    if (!TooCloseToCritical(agitator.ImpellerSpeed, SteadyBearingCriticalSpeed(agitator, i)))
-      return i;
-  return kNoStockSize;
+  return SizeBelowCritical(agitator, first, SteadyBearingCriticalSpeed);
 }
 
 ShaftDesign ComputeShaft(AgitatorData& agitator) {
