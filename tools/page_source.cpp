@@ -955,7 +955,7 @@ std::string DumpPage(const ScreenLibrary& library, int page, std::string& error)
   std::vector<std::string> problems;
   PageSource back = CompilePageSource(source, "dump", 0, problems);
   if (!problems.empty()) {
-    error = name + "its source would not compile: " + problems.front();
+    error = name + "no page source gives back the same bytes (" + problems.front() + ")";
     return {};
   }
   std::string difference = FirstDifference(library, page, back.Compiled);
@@ -995,7 +995,7 @@ std::string RenderPage(const ScreenLibrary& library, int page, bool values) {
       int column = d.Column + i - 1;
       if (column < 1 || column > kColumns) continue;
       char ch = i > d.Width - length ? text[length - d.Width + i - 1] : ' ';
-      cells[(d.Row - 1) * kColumns + column - 1] = static_cast<unsigned char>(ch);
+      cells[(d.Row - 1) * kColumns + column - 1] = Cp437ToUnicode(static_cast<std::uint8_t>(ch));
     }
   }
   std::string out;
