@@ -1,0 +1,39 @@
+// Every page that a module of the program declares, against the screen library the build
+// compiled from the page sources: field kinds, string widths, edit orders and step counts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/page_requirements.h"
+#include "forms/screen_library.h"
+
+#if defined(TESSALY_PROGRAM_gasmixer)
+#include "gasmixer/gas_pages.h"
+std::vector<PageRequirement> DeclaredPages() { return GasMixerPageRequirements(); }
+#else
+#include "mixer/mixer_pages.h"
+std::vector<PageRequirement> DeclaredPages() { return MixerPageRequirements(); }
+#endif
+
+namespace {
+
+TEST(PageRequirementsTest, EveryDeclaredPageIsInTheCompiledLibrary) {
+  ScreenLibrary library;
+  std::string error = ReadScreenFile(library, TESSALY_PIC, TESSALY_PAGES);
+  if (error.empty()) error = ReadSequenceFile(library, TESSALY_INP);
+  ASSERT_EQ(error, "") << "build the screen library first";
+  ASSERT_EQ(library.PageCount, TESSALY_PAGES);
+
+  int problems = 0;
+  for (const PageRequirement& requirement : DeclaredPages()) {
+    std::string problem = CheckPage(library, requirement);
+    if (problem.empty()) continue;
+    ++problems;
+    ADD_FAILURE() << TESSALY_PIC << ": " << problem;
+  }
+  EXPECT_EQ(problems, 0) << "pages whose source does not give the fields or steps a module needs";
+}
+
+}  // namespace
