@@ -1,11 +1,14 @@
 #include "gasmixer/gas_pages.h"
 
+#include "forms/file_list.h"
+
 std::vector<PageRequirement> GasMixerPageRequirements() {
   // Every module of the gas mixer declares the pages it uses in a function next to its code
   // (std::vector<PageRequirement> LiquidPages() in gasmixer/liquid_menu.cpp, for example). When
   // you add a module, include its header above and add its function here, one line per module.
   const std::vector<std::vector<PageRequirement>> modules = {
       // one line per module: VesselPages(),
+      FileListPages(),
   };
   std::vector<PageRequirement> pages;
   for (const std::vector<PageRequirement>& module : modules)

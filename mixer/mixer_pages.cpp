@@ -1,11 +1,18 @@
 #include "mixer/mixer_pages.h"
 
+#include "forms/file_list.h"
+#include "mixer/case_record.h"
+#include "mixer/main_menu.h"
+
 std::vector<PageRequirement> MixerPageRequirements() {
   // Every module of the mixer declares the pages it uses in a function next to its code
   // (std::vector<PageRequirement> FluidPages() in mixer/fluid_menu.cpp, for example). When you
   // add a module, include its header above and add its function here, one line per module.
   const std::vector<std::vector<PageRequirement>> modules = {
       // one line per module: VesselPages(),
+      MainMenuPages(),
+      CaseFilePages(),
+      FileListPages(),
   };
   std::vector<PageRequirement> pages;
   for (const std::vector<PageRequirement>& module : modules)

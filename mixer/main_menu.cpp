@@ -1,0 +1,233 @@
+#include "mixer/main_menu.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "forms/field_editor.h"
+#include "forms/file_list.h"
+#include "forms/page_values.h"
+#include "forms/run_time_error.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "mixer/case_record.h"
+#include "mixer/mixer_state.h"
+
+namespace {
+
+constexpr const char* kSequenceFileName = "mix.inp";
+constexpr const char* kScreenFileName = "MIX.PIC";
+constexpr char kEnter = 13;
+
+// Placeholder of the values New puts back: small, never zero, so every division is defined.
+constexpr Real kPlaceholder = 0.001;
+
+// The file exists and opens for reading; otherwise the program ends here.
+void CheckOpens(const std::string& path, const char* name) {
+  if (path.empty())
+    RunTimeError(std::string(name) + ": not found in the current directory or the data folder");
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) RunTimeError(path + ": " + std::strerror(errno));
+  std::fclose(file);
+}
+
+// The loop cannot run on a screen file whose page 1 has no command field to edit.
+void CheckCommandField(const FormsState& forms, const std::string& screenFile) {
+  const FieldTable& table = forms.Library.PageFields[kMainMenuPage];
+  if (!FieldFits(table, 1, forms.RecordSize()) || table.Fields[0].Kind != kCharField)
+    RunTimeError(screenFile + ": page 1 has no command field");
+}
+
+void NotBuilt(MixerState& state, const char* module) {
+  Refuse(state.Forms.Screen, std::string(" The ") + module + " design is not built yet");
+}
+
+// Steps 2-4 of the loop: page 1 from scratch with "V" in the command field, the field edited;
+// the letter in upper case. Enter, Esc or a cursor key on the untouched field leave the "V".
+char ReadCommand(FormsState& forms) {
+  forms.DrawValuesFlag = true;
+  forms.CurrentPage = kMainMenuPage;
+  forms.OverlayFlag = false;
+  forms.ClearScreenData();
+  forms.CurrentStep = 1;
+  LoadFieldSequence(forms);
+  forms.ExitKeys = "\x1b";
+  PageValues values(forms, kMainMenuPage, forms.ScreenDataRecord);
+  values.SetChar(1, 'V');
+  LineCursor(forms.Screen);
+  ShowPage(forms, kMainMenuPage, kScreenMode, false, 1, true, forms.ExitKeys, forms.ResultKey);
+  char letter = values.GetChar(1);
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  return letter;
+}
+
+void ShowHelp(FormsState& forms) {
+  forms.CurrentPage = kMainHelpPage;
+  ShowPage(forms, kMainHelpPage, kScreenMode, true, 0, false, forms.ExitKeys, forms.ResultKey);
+  ShowMessage(forms.Screen, " Press Enter to Return to Main Menu");
+  char ch = 0;
+  std::uint8_t ext = 0;
+  do {
+    ReadKeyCode(forms.Screen, ch, ext);
+  } while (ch != kEnter);
+}
+
+}  // namespace
+
+MixerModules DesignModules() {
+  return MixerModules{
+      [](MixerState& state) { NotBuilt(state, "vessel"); },
+      [](MixerState& state) { NotBuilt(state, "fluid"); },
+      [](MixerState& state) { NotBuilt(state, "agitator"); },
+      [](MixerState& state) { NotBuilt(state, "shaft"); },
+  };
+}
+
+void StartProgram(MixerState& state) {
+  StartProgram(state, FindDataFile(kSequenceFileName), FindDataFile(kScreenFileName));
+}
+
+void StartProgram(MixerState& state, const std::string& sequenceFile,
+                  const std::string& screenFile) {
+  FormsState& forms = state.Forms;
+  DetectVideo(forms.Screen);
+  CheckOpens(sequenceFile, kSequenceFileName);
+  CheckOpens(screenFile, kScreenFileName);
+  forms.CachedPage = 0;
+  forms.OverlayFlag = false;
+  forms.ResultKey = 32;
+  forms.DrawValuesFlag = false;
+  forms.ExitKeys = "\x1b";
+  ShowMessage(forms.Screen, "Initiating Program -- Please Wait ");
+  std::string error = ReadScreenFile(forms.Library, screenFile, kMixerPageCount);
+  if (error.empty()) error = ReadSequenceFile(forms.Library, sequenceFile);
+  if (!error.empty()) RunTimeError(error);
+  CheckCommandField(forms, screenFile);
+  SetStartValues(state);
+  InitFileUnit(forms);
+}
+
+void SetStartValues(MixerState& state) {
+  VesselData& vessel = state.Vessel;
+  AgitatorData& agitator = state.Agitator;
+  state.Fluid.FluidEntered = false;
+  vessel.VesselEntered = false;
+  agitator.TypeEntered = false;
+  agitator.ElevationsValid = false;
+  agitator.AgitatorDone = false;
+  vessel.HeadTypeName = "";
+  agitator.ImpellerDescription = "";
+  agitator.RibbonPitchRatio = 0.95;
+  vessel.AllowableStress = 17500.0;
+  vessel.JointEfficiency = 0.85;
+  vessel.CorrosionAllowance = 0.06;
+  vessel.PlateDensity = 0.283;
+  vessel.LiquidLevelText = "Empty";
+}
+
+void ResetCase(MixerState& state) {
+  VesselData& vessel = state.Vessel;
+  FluidData& fluid = state.Fluid;
+  AgitatorData& agitator = state.Agitator;
+
+  agitator.ImpellerType = '1';
+  for (Real48* value : {&vessel.VesselDiameter, &vessel.StraightSide, &vessel.HeadVolume,
+                        &vessel.CrossSectionArea, &vessel.ShellVolume, &vessel.HeadArea,
+                        &vessel.HeadDepth, &vessel.ShellArea, &vessel.DesignPressure})
+    *value = kPlaceholder;
+  for (Real48* value :
+       {&fluid.BulkVolume, &fluid.BulkDensity, &fluid.BulkViscosity, &fluid.BulkHeatCapacity,
+        &fluid.BulkConductivity, &fluid.DisperseVolume, &fluid.DisperseDensity,
+        &fluid.DisperseViscosity, &fluid.DisperseHeatCapacity, &fluid.DisperseConductivity})
+    *value = kPlaceholder;
+  agitator.BladeCount = 4;
+  agitator.ImpellerDiameter = kPlaceholder;
+  agitator.ImpellerCount = 1.0;
+  agitator.ImpellerSpeed = 10.0;
+  for (Real48* value : {&agitator.BladeRatio, &agitator.DiameterRatio, &agitator.ReynoldsNumber,
+                        &agitator.BlendTime, &agitator.ShearRate, &agitator.PumpingCapacity,
+                        &agitator.BulkVelocity, &agitator.AnchorHeightRatio, &agitator.SpareReal})
+    *value = kPlaceholder;
+  vessel.HeadTypeName = "";
+  agitator.ImpellerDescription = "";
+  vessel.CaseTitle = "";
+  fluid.FluidEntered = false;
+  agitator.TypeEntered = false;
+  vessel.VesselEntered = false;
+  agitator.ElevationsValid = false;
+  agitator.AgitatorDone = false;
+  vessel.LiquidLevelText = "Empty";
+  agitator.RibbonPitchRatio = 0.95;
+  vessel.AllowableStress = 13750.0;
+  vessel.JointEfficiency = 0.70;
+  vessel.CorrosionAllowance = 0.0;
+  vessel.PlateDensity = 0.283;
+}
+
+bool ConfirmQuit(TextScreen& screen) {
+  ShowMessage(screen, " Confirm Quit Program ? [ Y / N ] ");
+  return ReadKeyInSet(screen, "YN") == 'Y';
+}
+
+void MainMenu(MixerState& state, const MixerModules& modules) {
+  FormsState& forms = state.Forms;
+  bool showMessage = true;
+  for (;;) {
+    if (showMessage)
+      ShowMessage(forms.Screen, "Select First Letter of Command--Press Enter--H for Help");
+    showMessage = true;
+    switch (ReadCommand(forms)) {
+      case 'V':
+        modules.Vessel(state);
+        break;
+      case 'F':
+        modules.Fluid(state);
+        break;
+      case 'A':
+        if (state.Fluid.FluidEntered && state.Vessel.VesselEntered)
+          modules.Agitator(state);
+        else
+          Refuse(forms.Screen, " You must input vessel and fluid data");
+        break;
+      case 'D':
+        if (state.Agitator.AgitatorDone)
+          modules.Shaft(state);
+        else
+          Refuse(forms.Screen, " You must Run Agitator Routine First");
+        break;
+      case 'C':
+        ChangeDataDirectory(forms);
+        break;
+      case 'L':
+        LoadCase(state);
+        break;
+      case 'S':
+        SaveCase(state);
+        break;
+      case 'N':
+        ResetCase(state);
+        showMessage = false;  // straight back to the menu page
+        break;
+      case 'H':
+        ShowHelp(forms);
+        break;
+      case 'Q':
+        if (ConfirmQuit(forms.Screen)) return;
+        break;
+      case 'I':
+        break;
+      default:
+        Beep(forms.Screen);
+        break;
+    }
+  }
+}
+
+std::vector<PageRequirement> MainMenuPages() {
+  return {
+      {kMainMenuPage, "C", ""},
+      {kMainHelpPage, "", ""},
+  };
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The spine of the mixer program: start-up (screen library, start values, data directory),
+// the main command loop on page 1, N)ew, the help page over the menu and the quit question.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/page_requirements.h"
+
+class TextScreen;
+struct MixerState;
+
+constexpr int kMainMenuPage = 1;
+constexpr int kMainHelpPage = 22;
+
+// The design modules the main menu calls, each with the whole program state; the tests put
+// recorders in their place.
+struct MixerModules {
+  std::function<void(MixerState&)> Vessel;
+  std::function<void(MixerState&)> Fluid;
+  std::function<void(MixerState&)> Agitator;
+  std::function<void(MixerState&)> Shaft;
+};
+MixerModules DesignModules();
+
+// Start-up with "mix.inp" and "MIX.PIC" found where the data files are looked for. A file that
+// is missing or cannot be read ends the program with the run-time error, before any page.
+void StartProgram(MixerState& state);
+// The same with the two files named.
+void StartProgram(MixerState& state, const std::string& sequenceFile,
+                  const std::string& screenFile);
+
+// The values the program starts with (no N)ew at start: the plate data differ from New's).
+void SetStartValues(MixerState& state);
+// N)ew: every value a case file holds back to its New value, the progress flags cleared.
+void ResetCase(MixerState& state);
+
+// " Confirm Quit Program ? [ Y / N ] ": true for Y (y), false for N (n); other keys beep.
+bool ConfirmQuit(TextScreen& screen);
+
+// The main command loop; returns when the user has confirmed Q)uit.
+void MainMenu(MixerState& state, const MixerModules& modules);
+
+// Pages 1 (the command field, a char) and 22 (the help, no fields).
+std::vector<PageRequirement> MainMenuPages();
