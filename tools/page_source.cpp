@@ -83,6 +83,12 @@ std::vector<Token> Tokens(std::string_view line) {
   return tokens;
 }
 
+// The line that closes an image or a map: "end" from the first column, spaces after it allowed.
+bool IsEndLine(std::string_view line) {
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return line == "end";
+}
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -602,7 +608,7 @@ PageSource PageParser::Parse(std::string_view text, int recordSize) {
         break;
       case Section::Image:
       case Section::Map:
-        if (line.Text == "end")
+        if (IsEndLine(line.Text))
           Current = Section::None;
         else if (Current == Section::Image)
           GridRow(line, Image, "image");
