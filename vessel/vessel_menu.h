@@ -3,7 +3,9 @@
 // data), then the vessel summary page with A)ccept C)ase R)ating D)esign W)eight P)rint H)elp.
 
 #include <string_view>
+#include <vector>
 
+#include "forms/page_requirements.h"
 #include "forms/real48.h"
 
 struct FormsState;
@@ -13,8 +15,24 @@ struct VesselMenuSetup {
   int HelpPage;                  // 23 in the mixer program, 24 in the gas program
   std::string_view HelpMessage;  // the message line under the help page
 };
+inline constexpr VesselMenuSetup kMixerVesselMenu{23, " Press ESC to Return to Vessel Menu"};
+inline constexpr VesselMenuSetup kGasVesselMenu{24, " Press ENTER to Return to Vessel Menu"};
 
 // fluidEntered and liquidVolume come from the program's liquid data: the vessel page shows the
 // batch volume and its level once a liquid has been entered.
 void VesselMenu(FormsState& forms, VesselData& vessel, const VesselMenuSetup& setup,
                 bool fluidEntered, Real liquidVolume);
+
+// The placeholder values of a vessel not yet defined: small, never zero, so that every
+// division stays defined; no head chosen, no title.
+void ResetVesselValues(VesselData& vessel);
+
+// Recomputes shell geometry, thicknesses, weight and (with a liquid) the level, fills the 25
+// fields of the vessel page in the WorkRecord and copies it into the ScreenDataRecord. A
+// flat-bottomed vessel is unpressurised: its design pressure becomes 0.00001 psi.
+void ComputeVesselSummary(FormsState& forms, VesselData& vessel, bool fluidEntered,
+                          Real liquidVolume);
+
+// What the vessel menu needs of its pages: the vessel page, the head types, the plate data and
+// the program's help page (23 or 24).
+std::vector<PageRequirement> VesselPages(int helpPage);
