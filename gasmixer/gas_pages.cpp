@@ -1,6 +1,7 @@
 #include "gasmixer/gas_pages.h"
 
 #include "forms/file_list.h"
+#include "vessel/vessel_menu.h"
 
 std::vector<PageRequirement> GasMixerPageRequirements() {
   // Every module of the gas mixer declares the pages it uses in a function next to its code
@@ -8,6 +9,7 @@ std::vector<PageRequirement> GasMixerPageRequirements() {
   // you add a module, include its header above and add its function here, one line per module.
   const std::vector<std::vector<PageRequirement>> modules = {
       // one line per module: VesselPages(),
+      VesselPages(24),
       FileListPages(),
   };
   std::vector<PageRequirement> pages;

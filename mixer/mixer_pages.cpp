@@ -3,6 +3,7 @@
 #include "forms/file_list.h"
 #include "mixer/case_record.h"
 #include "mixer/main_menu.h"
+#include "vessel/vessel_menu.h"
 
 std::vector<PageRequirement> MixerPageRequirements() {
   // Every module of the mixer declares the pages it uses in a function next to its code
@@ -11,6 +12,7 @@ std::vector<PageRequirement> MixerPageRequirements() {
   const std::vector<std::vector<PageRequirement>> modules = {
       // one line per module: VesselPages(),
       MainMenuPages(),
+      VesselPages(23),
       CaseFilePages(),
       FileListPages(),
   };
