@@ -1,0 +1,304 @@
+#include "gasmixer/gassed_agitator.h"
+
+#include <string_view>
+
+#include "forms/field_editor.h"
+#include "forms/forms_state.h"
+#include "forms/page_values.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "gasmixer/gas_state.h"
+#include "gasmixer/gassed_correlations.h"
+#include "gasmixer/upper_agitator.h"
+
+namespace {
+
+constexpr int kDiameterPage = 9;
+constexpr int kFloodingPage = 10;
+constexpr int kSpeedPage = 11;
+constexpr int kBladePage = 13;
+constexpr int kOverridePage = 22;
+constexpr int kFirstHelpPage = 25;
+constexpr int kLastHelpPage = 27;
+constexpr char kCtrlB = 2;          // back one step
+constexpr char kEscape = 27;        // leave a sequence of fields
+constexpr int kPowerRowField = 14;  // twice the limit at D/T 0.45: the offered choice
+constexpr int kChosenPowerField = 19;
+constexpr Real kFloodingRatios[6] = {0.25, 0.30, 0.35, 0.40, 0.45, 0.50};
+
+constexpr std::string_view kMenuPrompt =
+    " A)ccept C)aseName D)iameter B)hp O)veride R)pm P)rint U)pper Agitators H)elp";
+
+// Edits steps 1 and 2 of an overlay page with the abandoning key Ctrl+B: Ctrl+B on step 2
+// goes back to step 1, any other ending goes on; done when the step reaches 3.
+void EditTwoSteps(FormsState& forms, int page) {
+  int step = 1;
+  while (step < 3) {
+    ShowPage(forms, page, kScreenMode, true, SequenceField(forms, step), true,
+             std::string_view(&kCtrlB, 1), forms.ResultKey);
+    if (forms.ResultKey == kCtrlB && step > 1)
+      --step;
+    else
+      ++step;
+  }
+}
+
+void OpenOverlay(FormsState& forms, int page) {
+  forms.CurrentPage = page;
+  forms.OverlayFlag = true;
+  forms.DrawValuesFlag = true;
+  LoadFieldSequence(forms);
+}
+
+// The steps after a new diameter or speed: the design is recomputed as it stands.
+void RecomputeAfterEntry(GasMixerState& s) {
+  GassedCase c = GassedCaseOf(s);
+  RecomputeGassedAgitator(s);
+  s.Agitator.SizedByPower = false;
+  UpdateGassedLevel(c);
+  ComputeAgitatedTransfer(c);
+  ComputeDispersionIndex(c);
+  RecomputeGassedAgitator(s);
+}
+
+void OverrideNumbers(GasMixerState& s) {
+  GassedCase c = GassedCaseOf(s);
+  EnterOverrideNumbers(s.Forms, s.Agitator.PowerNumber, s.Agitator.PumpingNumber);
+  ComputeGassedResults(c);
+  ComputePumping(c);
+  UpdateGassedLevel(c);
+  UpdatePowerPerVolume(c);
+  UpdateGassedLevel(c);
+  ComputeAgitatedTransfer(c);
+  ComputeDispersionIndex(c);
+  ShowGassedAgitatorPage(s);
+  s.Agitator.SizedByPower = false;
+}
+
+void SizeFromPower(GasMixerState& s) {
+  GassedCase c = GassedCaseOf(s);
+  SizeAndReport(s);
+  UpdateGassedLevel(c);
+  ComputeAgitatedTransfer(c);
+  ComputeDispersionIndex(c);
+}
+
+}  // namespace
+
+GassedCase GassedCaseOf(GasMixerState& s) { return {s.Vessel, s.Liquid, s.Gas, s.Agitator}; }
+
+std::string BladeText(int count, Real ratio) {
+  std::string n = std::to_string(count);
+  if (n.size() < 2) n.insert(0, 2 - n.size(), ' ');
+  return n + " Blades at W/D = " + FormatReal(ratio, 5, 3);
+}
+
+void GassedAgitatorMenu(GasMixerState& s) {
+  TextScreen& screen = s.Forms.Screen;
+  AgitatorBlock& a = s.Agitator;
+  if (!a.AgitatorEntered) {
+    ResetAgitatorDefaults(a);
+    a.SizedByPower = true;
+    FirstAgitatorDesign(s);
+    a.FirstGassedVolume = s.Liquid.LiquidVolume * (a.AgitatedHoldup + 1.0);
+    a.AgitatorEntered = true;
+  }
+  for (;;) {
+    HideCursor(screen);
+    RecomputeGassedAgitator(s);
+    switch (PromptKey(screen, kMenuPrompt, "ABCDHOPRU")) {
+      case 'A':
+        LineCursor(screen);
+        return;
+      case 'B':
+        BlockCursor(screen);
+        ChoosePowerPerVolume(s);
+        a.SizedByPower = true;
+        SizeFromPower(s);
+        RecomputeGassedAgitator(s);
+        break;
+      case 'C':
+        EditCaseName(s);
+        break;
+      case 'D':
+        BlockCursor(screen);
+        EnterGassingDiameter(s.Forms, a.ImpellerDiameter);
+        RecomputeAfterEntry(s);
+        break;
+      case 'U':
+        UpperAgitatorMenu(s);
+        break;
+      case 'R':
+        BlockCursor(screen);
+        EnterGassingSpeed(s.Forms, a.ImpellerSpeed);
+        RecomputeAfterEntry(s);
+        break;
+      case 'H':
+        ShowMessage(screen, " Press F10 Key to Return to Agitator Menu -- Enter for More Help");
+        ShowGassedAgitatorHelp(s.Forms);
+        break;
+      case 'P':
+        ShowPage(s.Forms, kGassedAgitatorPage, kPrinterMode, false, 0, false, s.Forms.ExitKeys,
+                 s.Forms.ResultKey);
+        break;
+      case 'O':
+        OverrideNumbers(s);
+        break;
+    }
+  }
+}
+
+void FirstAgitatorDesign(GasMixerState& s) {
+  BlockCursor(s.Forms.Screen);
+  s.Forms.ClearScreenData();
+  ChoosePowerPerVolume(s);
+  SizeFromPower(s);
+}
+
+void ChoosePowerPerVolume(GasMixerState& s) {
+  FormsState& forms = s.Forms;
+  PageValues work(forms, kFloodingPage, forms.WorkRecord);
+  for (int r = 0; r < 6; ++r) {
+    Real m = FloodingMinimumPower(kFloodingRatios[r], s.Gas.MeanGasVelocity);
+    work.SetReal(3 * r + 1, m);
+    work.SetReal(3 * r + 2, 2.0 * m);
+    work.SetReal(3 * r + 3, 3.0 * m);
+  }
+  work.SetReal(kChosenPowerField, work.GetReal48(kPowerRowField));
+  forms.WorkToScreenData();
+  OpenOverlay(forms, kFloodingPage);
+  PageValues shown(forms, kFloodingPage, forms.ScreenDataRecord);
+  for (;;) {
+    ShowPage(forms, kFloodingPage, kScreenMode, true, SequenceField(forms, 1), true,
+             std::string_view(&kCtrlB, 1), forms.ResultKey);
+    // No power sizes no impeller: the sizing would come out as a meaningless giant.
+    if (shown.GetReal(kChosenPowerField) > 0) break;
+    Refuse(forms.Screen, " The power per volume must be above zero");
+    shown.SetReal(kChosenPowerField, work.GetReal48(kPowerRowField));
+  }
+  forms.ScreenDataToWork();
+  s.Agitator.PowerPerVolume = work.GetReal48(kChosenPowerField);
+  s.Agitator.PowerPerVolumeCopy = s.Agitator.PowerPerVolume;
+  ChooseDiskBlades(s);
+}
+
+void ChooseDiskBlades(GasMixerState& s) {
+  FormsState& forms = s.Forms;
+  AgitatorBlock& a = s.Agitator;
+  a.ImpellerDescription = "Disk Type with ";
+  a.ImpellerType = '4';
+  OpenOverlay(forms, kBladePage);
+  PageValues shown(forms, kBladePage, forms.ScreenDataRecord);
+  shown.SetInteger(1, 6);
+  shown.SetReal(2, 0.2);
+  EditTwoSteps(forms, kBladePage);
+  a.BladeRatio = shown.GetReal48(2);
+  a.BladeCount = shown.GetInteger(1);
+  a.ImpellerDescription = "Disk Type with " + BladeText(a.BladeCount, a.BladeRatio);
+}
+
+void SizeAndReport(GasMixerState& s) {
+  GassedCase c = GassedCaseOf(s);
+  SizingOutcome outcome = SizeGassingImpeller(c);
+  if (!outcome.Converged)
+    Refuse(s.Forms.Screen, " The sizing did not converge: its last speed and diameter are kept");
+  else if (!outcome.SpeedInTable)
+    Refuse(s.Forms.Screen, " The speed is far above every standard speed: 350 rpm is taken");
+}
+
+void EnterGassingDiameter(FormsState& forms, Real48& D) {
+  forms.ScreenDataToWork();  // the page below is kept there
+  forms.ClearScreenData();
+  OpenOverlay(forms, kDiameterPage);
+  PageValues shown(forms, kDiameterPage, forms.ScreenDataRecord);
+  shown.SetReal(1, D);
+  for (;;) {
+    EditTwoSteps(forms, kDiameterPage);
+    if (shown.GetReal(1) > 0) break;
+    Refuse(forms.Screen, " The diameter must be above zero");
+    shown.SetReal(1, D);
+  }
+  D = shown.GetReal48(1);
+  forms.WorkToScreenData();
+}
+
+void EnterGassingSpeed(FormsState& forms, Real48& N) {
+  forms.ClearScreenData();
+  forms.CurrentPage = kSpeedPage;
+  PageValues shown(forms, kSpeedPage, forms.ScreenDataRecord);
+  shown.SetReal(1, N);
+  for (;;) {
+    ShowPage(forms, kSpeedPage, kScreenMode, true, 1, true, "", forms.ResultKey);
+    if (shown.GetReal(1) >= 0) break;
+    Refuse(forms.Screen, " The speed cannot be negative");
+    shown.SetReal(1, N);
+  }
+  N = shown.GetReal48(1);
+  if (N == 0) N = 50.0;
+}
+
+void EnterOverrideNumbers(FormsState& forms, Real48& Np, Real48& Nq) {
+  PageValues shown(forms, kOverridePage, forms.ScreenDataRecord);
+  shown.SetReal(1, Np);
+  shown.SetReal(2, Nq);
+  forms.CurrentPage = kOverridePage;
+  LoadFieldSequence(forms);
+  LineCursor(forms.Screen);
+  for (int step = 1; step <= 3; ++step) {
+    ShowPage(forms, kOverridePage, kScreenMode, true, SequenceField(forms, step), true,
+             std::string_view(&kEscape, 1), forms.ResultKey);
+    if (forms.ResultKey == kEscape) break;
+  }
+  Np = shown.GetReal48(1);
+  Nq = shown.GetReal48(2);
+  HideCursor(forms.Screen);
+}
+
+void EditCaseName(GasMixerState& s) {
+  FormsState& forms = s.Forms;
+  BlockCursor(forms.Screen);
+  forms.CurrentPage = kGassedAgitatorPage;
+  LoadFieldSequence(forms);
+  PageValues shown(forms, kGassedAgitatorPage, forms.ScreenDataRecord);
+  std::string before = shown.GetString(1);
+  ShowPage(forms, kGassedAgitatorPage, kScreenMode, forms.OverlayFlag, SequenceField(forms, 1),
+           forms.DrawValuesFlag, forms.ExitKeys, forms.ResultKey);
+  // The field holds the first 67 characters of a title of up to 80: an untouched field keeps
+  // the whole title.
+  std::string after = shown.GetString(1);
+  if (after != before) s.Vessel.CaseTitle = after;
+  HideCursor(forms.Screen);
+}
+
+void ShowGassedAgitatorHelp(FormsState& forms) {
+  int page = kFirstHelpPage;
+  for (;;) {
+    forms.CurrentPage = page;
+    ShowPage(forms, page, kScreenMode, false, 0, false, forms.ExitKeys, forms.ResultKey);
+    char ch = 0;
+    std::uint8_t ext = 0;
+    ReadKeyCode(forms.Screen, ch, ext);
+    if (ch == 0 && ext == ScanCode::F10) return;
+    page = page == kLastHelpPage ? kFirstHelpPage : page + 1;
+  }
+}
+
+void ShowGassedAgitatorPage(GasMixerState& s) {
+  FormsState& forms = s.Forms;
+  GassedCase c = GassedCaseOf(s);
+  PageValues work(forms, kGassedAgitatorPage, forms.WorkRecord);
+  FillGassedAgitatorPage(c, work);
+  forms.WorkToScreenData();
+  forms.OverlayFlag = false;
+  forms.DrawValuesFlag = true;
+  forms.CurrentPage = kGassedAgitatorPage;
+  ShowPage(forms, kGassedAgitatorPage, kScreenMode, false, 0, true, forms.ExitKeys,
+           forms.ResultKey);
+}
+
+void RecomputeGassedAgitator(GasMixerState& s) {
+  GassedCase c = GassedCaseOf(s);
+  RecomputeGassedDesign(c);
+  ShowGassedAgitatorPage(s);
+  HideCursor(s.Forms.Screen);
+}

@@ -1,0 +1,298 @@
+#include "gasmixer/gassed_results.h"
+
+#include <cmath>
+
+#include "forms/page_values.h"
+#include "forms/power.h"
+#include "gasmixer/gassed_correlations.h"
+#include "vessel/head_geometry.h"
+
+namespace {
+
+constexpr Real kPowerConstant = 1.523e13;  // rpm^3 in^5 per HP of a unit power number
+constexpr Real kSizingWater = 62.4;        // lb/ft3: the sizing's specific gravity is rho / 62.4
+constexpr Real kGallonsToCubicFeet = 0.1337;
+constexpr Real kAtmosphere = 14.73;  // psia
+
+// Runs one pass of an iteration of the sizing unless it has used up its passes.
+bool AnotherPass(Real x, Real x0, int& passes, SizingOutcome& out) {
+  if (!(std::fabs(x - x0) > 0.0001)) return false;
+  if (passes == kMaxSizingPasses) {
+    out.Converged = false;
+    return false;
+  }
+  ++passes;
+  return true;
+}
+
+// Aeration number and power ratio at the present diameter and speed.
+void UpdateAeration(GassedCase& c) {
+  AgitatorBlock& a = c.Agitator;
+  a.AerationNumber = AerationNumberOf(a.ImpellerDiameter, a.ImpellerSpeed, c.Gas.InletActualFlow);
+  PowerRatioFromAeration(a.GassedPowerRatio, a.AerationNumber);
+}
+
+}  // namespace
+
+void ResetAgitatorDefaults(AgitatorBlock& a) {
+  a.AgitatedKlaBase = 0;
+  a.AgitatedKlaPerHenry = 0;
+  a.AgitatedRefKla = 0;
+  a.AgitatedSysKla = 0;
+  a.AgitatedRefRate = 0;
+  a.AgitatedSysRate = 0;
+  a.PumpingCapacity = 0;
+  a.PumpingNumber = 0;
+  a.BulkVelocity = 0;
+  a.ReynoldsNumber = 0;
+  a.PowerNumber = 0;
+  a.GassedPowerRatio = 1.0;
+  a.ImpellerSpeed = 68.0;
+  a.MinimumPowerPerVolume = 2.0;
+  a.PowerPerVolume = 3.0;
+  // The values the block keeps but nothing reads, as the defaults have always left them.
+  a.ResetOne = 1.0;
+  a.FirstGassedVolume = 0;
+  a.Spare372 = 0;
+  a.Spare402 = 0;
+  a.Spare414 = 0;
+  a.Spare426 = 0;
+}
+
+Real StandardSpeedFor(Real N, bool* withinTable) {
+  if (withinTable != nullptr) *withinTable = true;
+  if (std::isnan(N)) return N;  // no speed to round: the page shows it has no value
+  int best = -1;
+  Real distance = 1000.0;
+  for (int i = 0; i < kStandardSpeedCount; ++i) {
+    Real d = std::fabs(N - kStandardSpeeds[i]);
+    if (d <= distance) {
+      best = i;
+      distance = d;
+    }
+  }
+  if (best >= 0) return kStandardSpeeds[best];
+  if (withinTable != nullptr) *withinTable = false;
+  // More than 1000 rpm from every standard speed: the nearest of them, the fastest.
+  return N < kStandardSpeeds[0] ? kStandardSpeeds[0] : kStandardSpeeds[kStandardSpeedCount - 1];
+}
+
+SizingOutcome SizeGassingImpeller(GassedCase& c) {
+  AgitatorBlock& a = c.Agitator;
+  const Real rho = c.Liquid.MixtureDensity;
+  const Real V = c.Liquid.LiquidVolume;
+  SizingOutcome out;
+  a.PowerNumber = 5.0;
+  a.PumpingNumber = 0.8;
+  a.GassingImpellerCount = 1;
+  a.ImpellerDiameter = c.Vessel.VesselDiameter * 0.3333;
+
+  // Speed for the target gassed power at D = T/3, against the power ratio it gives.
+  const Real P = a.PowerPerVolume * V / 1000.0;  // HP
+  Real x = 0.45, x0 = 0.2;                       // Pg/P now and one pass before
+  while (AnotherPass(x, x0, out.SpeedPasses, out)) {
+    a.ImpellerSpeed =
+        Power(P * kPowerConstant /
+                  ((rho / kSizingWater) * a.PowerNumber * Power(a.ImpellerDiameter, 5)) / x,
+              0.3333);
+    UpdateAeration(c);
+    x0 = x;
+    x = a.GassedPowerRatio;
+  }
+  a.ImpellerSpeed = StandardSpeedFor(a.ImpellerSpeed, &out.SpeedInTable);
+
+  // Diameter for the same power at the standard speed.
+  x = 0.45;
+  x0 = 0.2;
+  while (AnotherPass(x, x0, out.DiameterPasses, out)) {
+    Real power = a.PowerPerVolume * V / 1000.0;
+    Real cc = a.GassingImpellerCount.Get() * x * rho / kSizingWater;
+    a.ImpellerDiameter = Power(kPowerConstant / a.PowerNumber, 0.2) *
+                         Power(power / (cc * Power(a.ImpellerSpeed, 3)), 0.2);
+    UpdateAeration(c);
+    x0 = x;
+    x = a.GassedPowerRatio;
+  }
+  ComputeGassedResults(c);
+  ComputePumping(c);
+  return out;
+}
+
+void ComputeGassedResults(GassedCase& c) {
+  AgitatorBlock& a = c.Agitator;
+  const Real N = a.ImpellerSpeed, D = a.ImpellerDiameter, T = c.Vessel.VesselDiameter;
+  a.UngassedPower = ImpellerPowerOf(a.PowerNumber, N, D, c.Liquid.MixtureDensity);
+  a.GassedPower = a.UngassedPower * a.GassedPowerRatio;
+  a.DiameterRatio = D / T;
+  a.ShearRate = (N / 60.0) * 9.7 * Power(D / T, 0.3) / a.BladeRatio;
+  a.ImpellerTorque = TorqueOf(a.UngassedPower, N);
+  a.TipSpeed = TipSpeedOf(D, N);
+  a.ImpellerDescriptionShort = a.ImpellerDescription.Get();  // keeps the first 40
+  a.MinimumPowerPerVolume = FloodingMinimumPower(D / T, c.Gas.MeanGasVelocity);
+  a.TripleMinimumPower = 3.0 * a.MinimumPowerPerVolume;
+  a.HoldupVolume =
+      AgitatedHoldupOf(a.PowerPerVolume, c.Gas.MeanGasVelocity) * c.Liquid.LiquidVolume;
+  a.GassedVolume = a.HoldupVolume + c.Liquid.LiquidVolume;
+}
+
+void ComputePumping(GassedCase& c) {
+  AgitatorBlock& a = c.Agitator;
+  a.PumpingCapacity = PumpingCapacityOf(a.PumpingNumber, a.ImpellerDiameter, a.ImpellerSpeed);
+  BulkVelocityOf(a.BulkVelocity, a.ImpellerType, a.PumpingCapacity, c.Vessel.CrossSectionArea);
+}
+
+void UpdatePowerPerVolume(GassedCase& c) {
+  c.Agitator.PowerPerVolume = c.Agitator.GassedPower * 1000.0 / c.Liquid.LiquidVolume;
+}
+
+void UpdateGassedLevel(GassedCase& c) {
+  // The liquid level's own rule, applied to the gassed volume.
+  VesselData gassed = c.Vessel;
+  UpdateLiquidLevel(gassed, c.Agitator.GassedVolume);
+  c.Agitator.GassedLevelText = gassed.LiquidLevelText.Get();
+}
+
+// Base L of the agitated kLa from the gas velocity v (ft/s) and the total power per volume
+// P = gas power + impeller power (HP/1000 gal):
+//   v > 0.03 and P > 1: L = -0.0086127429257 + 0.010598778514 P + 0.00086931877416 P^2
+//                           - 0.000079644964132 P^3 + 0.000001522795502 P^4, at most 0.2;
+//   otherwise: L = (-0.00048580075089 + 0.0030153266032 P - 0.00013990184269 P^2
+//                   + 0.0000021255895207 P^3) (v / 0.01)^0.4, at least RefKlaAdjusted / 10000,
+// so that the agitated vessel never transfers less than the gas alone.
+// kLa (air-water) = L x 1.115 x 10^4 per h; the system's scales with sqrt(diffusivity /
+// 0.000025 cm2/s); the rates per volume are L x 0.12 and kLa x (pp / 14.73) / H.
+void ComputeAgitatedTransfer(GassedCase& c) {
+  AgitatorBlock& a = c.Agitator;
+  const GasBlock& g = c.Gas;
+  const Real v = g.MeanGasVelocity;
+  const Real P = g.MeanGasPower + a.PowerPerVolume;
+  const Real V = c.Liquid.LiquidVolume;
+  Real L;
+  if (v > Stored(0.03) && P > 1.0) {
+    L = -0.0086127429257 + 0.010598778514 * P + 0.00086931877416 * P * P -
+        0.000079644964132 * P * P * P + 0.000001522795502 * P * P * P * P;
+    if (L > 0.2) L = 0.2;
+  } else {
+    L = (-0.00048580075089 + 0.0030153266032 * P - 0.00013990184269 * P * P +
+         0.0000021255895207 * P * P * P) *
+        Power(v / 0.01, 0.4);
+    if (g.RefKlaAdjusted / 10000.0 > L) L = g.RefKlaAdjusted / 10000.0;
+  }
+  a.AgitatedKlaBase = L;
+  a.AgitatedRefKla = L * 1.115 * 10000.0;
+  a.AgitatedRefRatePerVolume = L * 0.12;
+  a.AgitatedRefRate = a.AgitatedRefRatePerVolume * V * kGallonsToCubicFeet;
+  a.AgitatedSysKla = a.AgitatedRefKla * std::sqrt(g.GasDiffusivity / 0.000025);
+  const Real partial = g.MeanPartialPressure / kAtmosphere;  // atm
+  a.AgitatedSysRatePerVolume = a.AgitatedSysKla * partial / g.HenryConstant;
+  a.AgitatedSysRate = a.AgitatedSysRatePerVolume * V * kGallonsToCubicFeet;
+  a.AgitatedKlaPerHenry = a.AgitatedSysRatePerVolume / partial;
+}
+
+void ComputeDispersionIndex(GassedCase& c) {
+  AgitatorBlock& a = c.Agitator;
+  const Real m = a.MinimumPowerPerVolume;
+  Real index = (a.PowerPerVolume - m) / (2.0 * m) * 10.0 + 1.0;
+  if (index < 0) index = 0;
+  a.DispersionIndex = index;
+}
+
+void RecomputeGassedDesign(GassedCase& c) {
+  AgitatorBlock& a = c.Agitator;
+  UpdateAeration(c);
+  a.ReynoldsNumber = ReynoldsOf(a.ImpellerSpeed, a.ImpellerDiameter, c.Liquid.MixtureDensity,
+                                c.Liquid.MixtureViscosity);
+  ComputeGassedResults(c);
+  // The pumping belongs to the same diameter and speed as the rest of the page.
+  ComputePumping(c);
+  UpdatePowerPerVolume(c);
+  UpdateGassedLevel(c);
+  ComputeAgitatedTransfer(c);
+  ComputeDispersionIndex(c);
+}
+
+HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D) {
+  const VesselBlock& v = c.Vessel;
+  const LiquidBlock& l = c.Liquid;
+  return HeatTransferInputs{Re,
+                            l.MixturePrandtl,
+                            D,
+                            v.VesselDiameter,
+                            l.MixtureConductivity,
+                            l.MixtureViscosity,
+                            l.LiquidVolume,
+                            v.HeadVolume,
+                            v.CrossSectionArea,
+                            v.HeadDepth};
+}
+
+void FillHeatTransferFields(GassedCase& c, PageValues& page, int first,
+                            const HeatTransferInputs& in) {
+  Real48 h0 = ProcessFilmBase(in);
+  c.Vessel.LiquidLevel =
+      LiquidLevelAboveTangent(in.LiquidVolume, in.HeadVolume, in.CrossSectionArea);
+  page.SetReal(first, h0);
+  page.SetReal(first + 1, 1.65 * h0);
+  page.SetReal(first + 2, OverallCooling(in, 1.0, OverallVariant::Reduced));
+  page.SetReal(first + 3, OverallHeating(in, 1.0, OverallVariant::Reduced));
+  page.SetReal(first + 4, OverallCooling(in, 1.0, OverallVariant::Full));
+  page.SetReal(first + 5, OverallHeating(in, 1.0, OverallVariant::Full));
+}
+
+void FillGassedAgitatorPage(GassedCase& c, PageValues& page) {
+  AgitatorBlock& a = c.Agitator;
+  const LiquidBlock& l = c.Liquid;
+  const Real N = a.ImpellerSpeed, D = a.ImpellerDiameter;
+  const Real gassedPower = a.UngassedPower * a.GassedPowerRatio;
+  page.SetString(1, c.Vessel.CaseTitle.Get());
+  page.SetReal(2, a.PowerPerVolume);
+  page.SetReal(3, a.AgitatedKlaBase);
+  page.SetReal(4, a.AgitatedKlaPerHenry);
+  page.SetReal(5, a.AgitatedRefKla);
+  page.SetReal(6, a.AgitatedSysKla);
+  page.SetReal(7, a.AgitatedRefRate);
+  page.SetReal(8, a.AgitatedSysRate);
+  page.SetString(9, c.Vessel.LiquidLevelText.Get());
+  page.SetString(10, a.GassedLevelText.Get());
+  page.SetString(11, a.ImpellerDescriptionShort.Get());
+  page.SetReal(12, a.MinimumPowerPerVolume);
+  page.SetReal(13, a.TripleMinimumPower);
+  page.SetReal(14, a.DiameterRatio);
+  page.SetReal(15, a.ImpellerDiameter);
+  page.SetReal(16, a.ImpellerSpeed);
+  Real48 gassedPerVolume = gassedPower * 1000.0 / l.LiquidVolume;
+  page.SetReal(17, gassedPerVolume);
+  page.SetReal(18, a.UngassedPower * 1000.0 / l.LiquidVolume);
+  page.SetReal(19, AgitatedHoldupOf(gassedPerVolume, c.Gas.MeanGasVelocity));
+  page.SetReal(20, gassedPower);
+  page.SetReal(21, a.UngassedPower);
+  page.SetReal(22, a.GassedPowerRatio);
+  page.SetReal(23, TorqueOf(gassedPower, N));
+  page.SetReal(24, TorqueOf(a.UngassedPower, N));
+  page.SetReal(25, a.AerationNumber);
+  page.SetReal(26, a.DispersionIndex);
+  page.SetReal(27, a.TipSpeed);
+  page.SetReal(28, a.ShearRate);
+  page.SetReal(29, a.ShearRate / 2.3);
+  a.ReynoldsNumber = ReynoldsOf(N, D, l.MixtureDensity, l.MixtureViscosity);
+  page.SetReal(30, a.ReynoldsNumber);
+  page.SetReal(31, l.MixturePrandtl);
+  page.SetReal(32, a.PowerNumber);
+  page.SetReal(33, a.PumpingNumber);
+  page.SetReal(34, a.PumpingCapacity);
+  FillHeatTransferFields(c, page, 35, GassedHeatInputs(c, a.ReynoldsNumber, D));
+}
+
+std::vector<PageRequirement> GassedAgitatorPages() {
+  return {
+      {8, "S67 R*7 S7 S7 S42 R*29", "1"},
+      {9, "R", "1 1"},
+      {10, "R*19", "19"},
+      {11, "R", "1"},
+      {13, "I R", "1 2"},
+      {22, "R R", "1 2 1"},
+      {25, "", ""},
+      {26, "", ""},
+      {27, "", ""},
+  };
+}

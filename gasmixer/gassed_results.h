@@ -1,0 +1,85 @@
+#pragma once
+// The gassing impeller's design and results: the defaults, the sizing to a chosen power per
+// volume with the standard drive speeds, the recalculation of power, torque, shear, flooding
+// limit, holdup and gassed level, the agitated mass transfer, the dispersion index, and the
+// values of page 8 with the heat transfer at the wall. Pure functions of the case blocks.
+
+#include <vector>
+
+#include "forms/page_requirements.h"
+#include "forms/real48.h"
+#include "gasmixer/case_blocks.h"
+#include "heattransfer/heat_transfer.h"
+
+class PageValues;
+
+// The blocks the gassed agitator reads and writes. The vessel is written only where the heat
+// transfer keeps its liquid level (LiquidLevel).
+struct GassedCase {
+  VesselBlock& Vessel;
+  const LiquidBlock& Liquid;
+  const GasBlock& Gas;
+  AgitatorBlock& Agitator;
+};
+
+constexpr int kGassedAgitatorPage = 8;
+constexpr int kStandardSpeedCount = 15;
+// The drive output speeds, rpm.
+inline constexpr Real kStandardSpeeds[kStandardSpeedCount] = {16.5, 20,  25,  30,  37,  45,  56, 68,
+                                                              84,   100, 125, 155, 190, 230, 350};
+// Passes after which an iteration of the sizing gives up and keeps its last values.
+constexpr int kMaxSizingPasses = 200;
+
+// The agitator values every first entry and N)ew start from: the transfer results, the
+// pumping and the numbers 0, Pg/P 1.0, N 68 rpm, the flooding limit 2.0 and the power per
+// volume 3.0 HP/1000 gal.
+void ResetAgitatorDefaults(AgitatorBlock& agitator);
+
+// The standard speed nearest N; on equal distance the later, faster speed. A speed more than
+// 1000 rpm from every standard speed takes the nearest one too, and says so in withinTable.
+Real StandardSpeedFor(Real N, bool* withinTable = nullptr);
+
+struct SizingOutcome {
+  int SpeedPasses = 0;       // passes of the speed iteration
+  int DiameterPasses = 0;    // passes of the diameter iteration
+  bool Converged = true;     // both iterations settled within kMaxSizingPasses
+  bool SpeedInTable = true;  // the computed speed lay within 1000 rpm of a standard speed
+};
+
+// Sizes one disk turbine (Np 5.0, Nq 0.8) for the chosen PowerPerVolume: the speed against
+// the power ratio from D = T x 0.3333, the nearest standard speed, then the diameter at that
+// speed; then the results and the pumping. An iteration that does not settle stops after
+// kMaxSizingPasses and keeps its last values.
+SizingOutcome SizeGassingImpeller(GassedCase& c);
+
+// Ungassed and gassed power, D/T, shear rate, torque, tip speed, the short description, the
+// flooding limit and its triple, the holdup and gassed volumes.
+void ComputeGassedResults(GassedCase& c);
+// Q = Nq N (D/12)^3 and the bulk velocity from it.
+void ComputePumping(GassedCase& c);
+// PowerPerVolume := GassedPower x 1000 / LiquidVolume.
+void UpdatePowerPerVolume(GassedCase& c);
+// GassedLevelText: the level of the gassed volume, "Full" or "Empty" by the liquid level's rule.
+void UpdateGassedLevel(GassedCase& c);
+// The kLa and transfer rates of the agitated vessel, reference air-water and the system.
+void ComputeAgitatedTransfer(GassedCase& c);
+// (PowerPerVolume - limit) / (2 x limit) x 10 + 1, never below 0: 1 at the flooding limit,
+// 11 at three times it.
+void ComputeDispersionIndex(GassedCase& c);
+// The recalculation before every prompt of the menu: aeration number, power ratio, Reynolds
+// number, results, pumping, power per volume, gassed level, transfer and dispersion index.
+void RecomputeGassedDesign(GassedCase& c);
+
+// The inputs of the heat-transfer functions for an impeller of Reynolds number Re and
+// diameter D (in) in this vessel and liquid.
+HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D);
+// The six heat-transfer fields from field `first` on: h0, 1.65 h0, overall cooling and heating
+// with the reduced film, overall cooling and heating with the full film. The level the film
+// coefficient uses is kept as the vessel's LiquidLevel.
+void FillHeatTransferFields(GassedCase& c, PageValues& page, int first,
+                            const HeatTransferInputs& in);
+// The 40 fields of page 8 into the page record.
+void FillGassedAgitatorPage(GassedCase& c, PageValues& page);
+
+// Page 8 and the overlay pages of the gassing impeller: 9, 10, 11, 13, 22 and the help pages.
+std::vector<PageRequirement> GassedAgitatorPages();

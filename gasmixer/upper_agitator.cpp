@@ -1,0 +1,156 @@
+#include "gasmixer/upper_agitator.h"
+
+#include "forms/forms_state.h"
+#include "forms/page_values.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "gasmixer/gas_state.h"
+#include "gasmixer/gassed_agitator.h"
+#include "gasmixer/upper_design.h"
+
+namespace {
+
+constexpr int kTypePage = 16;
+constexpr int kBladePage = 13;
+constexpr int kPitchPage = 21;
+
+// Steps first..last of a page, one after the other whatever each edit ends with; then the
+// page record into the WorkRecord.
+void EditSteps(FormsState& forms, int page, int first, int last, bool overlay) {
+  forms.CurrentPage = page;
+  forms.CurrentStep = first;
+  LoadFieldSequence(forms);
+  for (; forms.CurrentStep <= last; ++forms.CurrentStep)
+    ShowPage(forms, page, kScreenMode, overlay, SequenceField(forms, forms.CurrentStep),
+             forms.DrawValuesFlag, forms.ExitKeys, forms.ResultKey);
+  forms.ScreenDataToWork();
+}
+
+// Page 13 with the blades offered, and the two values taken back.
+void EditBlades(FormsState& forms, UpperBlock& u, int count) {
+  forms.ClearScreenData();
+  u.UpperBladeCount = count;
+  u.UpperBladeRatio = 0.2;
+  PageValues shown(forms, kBladePage, forms.ScreenDataRecord);
+  shown.SetInteger(1, count);
+  shown.SetReal(2, u.UpperBladeRatio);
+  EditSteps(forms, kBladePage, 1, 2, true);
+  PageValues taken(forms, kBladePage, forms.WorkRecord);
+  u.UpperBladeCount = taken.GetInteger(1);
+  u.UpperBladeRatio = taken.GetReal48(2);
+}
+
+}  // namespace
+
+UpperCase UpperCaseOf(GasMixerState& s) { return {GassedCaseOf(s), s.Upper}; }
+
+void UpperAgitatorMenu(GasMixerState& s) {
+  TextScreen& screen = s.Forms.Screen;
+  UpperBlock& u = s.Upper;
+  UpperCase c = UpperCaseOf(s);
+  ShowMessage(screen, "F10 to return, T)ype D)iameter, N)umber, O)veride, P)rint");
+  if (u.UpperEntered) {
+    RecomputeUpperAgitator(c);
+  } else {
+    u.UpperSized = true;
+    ChooseUpperType(s);
+    u.UpperLevelRatio = s.Vessel.StraightSide / s.Vessel.VesselDiameter;
+    ProposeUpperCount(u);
+    u.UpperSpeed = s.Agitator.ImpellerSpeed;
+    DesignUpperAgitator(c);
+  }
+  for (;;) {
+    HideCursor(screen);
+    ShowUpperAgitatorPage(s);
+    switch (PromptKey(screen, " A)ccept  T)ype  D)iameter  N)umber  O)veride  P)rint", "ADNOPT")) {
+      case 'A':
+        u.UpperEntered = true;
+        LineCursor(screen);
+        ShowUpperAgitatorPage(s);
+        return;
+      case 'T':
+        ChooseUpperType(s);
+        DesignUpperAgitator(c);
+        break;
+      case 'D':
+        EnterGassingDiameter(s.Forms, u.UpperDiameter);
+        RecomputeUpperAgitator(c);
+        u.UpperSized = false;
+        break;
+      case 'N':
+        BlockCursor(screen);
+        EnterUpperCount(s.Forms, u.UpperCount);
+        RecomputeUpperAgitator(c);
+        break;
+      case 'O':
+        EnterOverrideNumbers(s.Forms, u.UpperPowerNumber, u.UpperPumpingNumber);
+        RecomputeUpperAgitator(c);
+        break;
+      case 'P':
+        ShowPage(s.Forms, kUpperAgitatorPage, kPrinterMode, false, 0, false, s.Forms.ExitKeys,
+                 s.Forms.ResultKey);
+        break;
+    }
+  }
+}
+
+void ChooseUpperType(GasMixerState& s) {
+  FormsState& forms = s.Forms;
+  UpperBlock& u = s.Upper;
+  LineCursor(forms.Screen);
+  for (;;) {
+    forms.ClearScreenData();
+    EditSteps(forms, kTypePage, 1, 1, true);
+    u.UpperType = PageValues(forms, kTypePage, forms.WorkRecord).GetChar(1);
+    if (u.UpperType >= '0' && u.UpperType <= '4') break;
+    Beep(forms.Screen);
+  }
+  StartUpperDescription(u);
+  switch (u.UpperType) {
+    case '1':
+      EditBlades(forms, u, 4);
+      break;
+    case '2': {
+      forms.ClearScreenData();
+      PageValues(forms, kPitchPage, forms.ScreenDataRecord).SetReal(1, 1.0);
+      EditSteps(forms, kPitchPage, 1, 1, true);
+      u.UpperBladeRatio = PageValues(forms, kPitchPage, forms.WorkRecord).GetReal48(1);
+      u.UpperDescription =
+          u.UpperDescription.Get() + " at Pitch = " + FormatReal(u.UpperBladeRatio, 4, 2);
+      break;
+    }
+    case '3':
+    case '4':
+      EditBlades(forms, u, 6);
+      break;
+    default:
+      break;
+  }
+  // Every type but the propeller names its blades; '0' adds them to the description again.
+  if (u.UpperType != '2')
+    u.UpperDescription =
+        u.UpperDescription.Get() + BladeText(u.UpperBladeCount.Get(), u.UpperBladeRatio);
+}
+
+void ShowUpperAgitatorPage(GasMixerState& s) {
+  FormsState& forms = s.Forms;
+  UpperCase c = UpperCaseOf(s);
+  PageValues work(forms, kUpperAgitatorPage, forms.WorkRecord);
+  FillUpperAgitatorPage(c, work);
+  forms.WorkToScreenData();
+  forms.OverlayFlag = false;
+  forms.DrawValuesFlag = true;
+  forms.CurrentPage = kUpperAgitatorPage;
+  ShowPage(forms, kUpperAgitatorPage, kScreenMode, false, 0, true, forms.ExitKeys, forms.ResultKey);
+}
+
+void EnterUpperCount(FormsState& forms, Int16Le& n) {
+  forms.CurrentPage = kUpperAgitatorPage;
+  forms.CurrentStep = 1;
+  LoadFieldSequence(forms);
+  forms.OverlayFlag = false;
+  forms.DrawValuesFlag = true;
+  ShowPage(forms, kUpperAgitatorPage, kScreenMode, false, SequenceField(forms, 1), true,
+           forms.ExitKeys, forms.ResultKey);
+  n = PageValues(forms, kUpperAgitatorPage, forms.ScreenDataRecord).GetInteger(1);
+}

@@ -1,0 +1,194 @@
+#include "gasmixer/upper_design.h"
+
+#include "forms/page_values.h"
+#include "forms/power.h"
+#include "gasmixer/gassed_correlations.h"
+
+namespace {
+
+constexpr Real kPowerConstant = 1.523e13;  // rpm^3 in^5 per HP of a unit power number
+constexpr Real kSizingWater = 62.4;        // lb/ft3, as the gassing impeller's sizing
+constexpr Real kLargestRatio = 0.4;        // D/T of an upper impeller at the most
+
+// The power and pumping numbers an upper impeller of each type is designed with.
+struct StartNumbers {
+  char Type;
+  Real Np, Nq;
+};
+constexpr StartNumbers kStartNumbers[] = {
+    {'1', 1.3, 0.8},   // 45 deg axial turbine
+    {'2', 0.3, 0.55},  // propeller or hydrofoil
+    {'3', 4.5, 0.8},   // flat blade turbine
+    {'4', 5.0, 0.8},   // disk turbine
+};
+
+// Step 7: power of one impeller in the ungassed and the gassed liquid, per volume.
+void UpperPower(UpperCase& c) {
+  UpperBlock& u = c.Upper;
+  const Real V = c.Gassed.Liquid.LiquidVolume;
+  u.UpperUngassedPower = ImpellerPowerOf(u.UpperPowerNumber, c.Gassed.Agitator.ImpellerSpeed,
+                                         u.UpperDiameter, c.Gassed.Liquid.MixtureDensity);
+  u.UpperGassedPower = u.UpperUngassedPower * u.HoldupFactor;
+  u.UpperGassedPowerPerVolume = u.UpperGassedPower * 1000.0 / V;
+  u.UpperUngassedPowerPerVolume = u.UpperUngassedPower * 1000.0 / V;
+}
+
+// Step 8: pumping capacity of one impeller and the bulk velocity from it.
+void UpperPumping(UpperCase& c) {
+  UpperBlock& u = c.Upper;
+  u.UpperPumpingCapacity =
+      PumpingCapacityOf(u.UpperPumpingNumber, u.UpperDiameter, c.Gassed.Agitator.ImpellerSpeed);
+  BulkVelocityOf(u.UpperVelocity, u.UpperType, u.UpperPumpingCapacity,
+                 c.Gassed.Vessel.CrossSectionArea);
+}
+
+}  // namespace
+
+void ProposeUpperCount(UpperBlock& u) {
+  const Real r = u.UpperLevelRatio;
+  if (r >= 0 && r < Stored(1.2))
+    u.UpperCount = 1;
+  else if (r >= Stored(1.2) && r < 2.0)
+    u.UpperCount = 1;
+  else if (r >= 2.0 && r < 3.0)
+    u.UpperCount = 2;
+  else if (r >= 3.0 && r < 4.0)
+    u.UpperCount = 3;
+  else if (r >= 4.0 && r < 5.0)
+    u.UpperCount = 4;
+  else if (r >= 5.0 && r < 10.0)
+    u.UpperCount = 5;
+}
+
+void StartUpperDescription(UpperBlock& u) {
+  switch (u.UpperType) {
+    case '1':
+      u.UpperDescription = "Axial Turbine 45 deg";
+      break;
+    case '2':
+      u.UpperDescription = "Propeller or HydroFoil ";
+      break;
+    case '3':
+      u.UpperDescription = "Flat Blade Turbine ";
+      break;
+    case '4':
+      u.UpperDescription = "Disk Blade Turbine ";
+      break;
+    default:  // '0': the present type and its description stay
+      break;
+  }
+}
+
+void DesignUpperAgitator(UpperCase& c) {
+  UpperBlock& u = c.Upper;
+  AgitatorBlock& a = c.Gassed.Agitator;
+  const Real rho = c.Gassed.Liquid.MixtureDensity, mu = c.Gassed.Liquid.MixtureViscosity;
+  const Real T = c.Gassed.Vessel.VesselDiameter, V = c.Gassed.Liquid.LiquidVolume;
+  const Real N = a.ImpellerSpeed;
+  for (const StartNumbers& n : kStartNumbers) {  // '0' keeps the present numbers
+    if (n.Type != u.UpperType) continue;
+    u.UpperPowerNumber = n.Np;
+    u.UpperPumpingNumber = n.Nq;
+  }
+  a.AgitatedHoldup = AgitatedHoldupOf(a.PowerPerVolume, c.Gassed.Gas.MeanGasVelocity);
+  u.HoldupFactor = 1.0 / (a.AgitatedHoldup + 1.0);
+
+  // The same gassed power as the gassing impeller, in the liquid lightened by the holdup.
+  u.UpperDiameter =
+      Power(kPowerConstant / u.UpperPowerNumber, 0.2) *
+      Power(a.GassedPower / ((u.HoldupFactor * rho / kSizingWater) * Power(N, 3)), 0.2);
+  u.UpperDiameterRatio = u.UpperDiameter / T;
+  if (u.UpperDiameterRatio > Stored(kLargestRatio)) {
+    u.UpperDiameter = u.UpperDiameter * kLargestRatio / u.UpperDiameterRatio;
+    u.UpperDiameterRatio = kLargestRatio;
+  }
+  u.UpperSpeed = N;
+  u.UpperUngassedPower = ImpellerPowerOf(u.UpperPowerNumber, N, u.UpperDiameter, rho);
+
+  const Real D = u.UpperDiameter;
+  switch (u.UpperType) {
+    case '1':
+      u.UpperDiameterRatio = D / T;
+      u.UpperReynolds = ReynoldsOf(N, D, rho, mu);
+      AxialTurbineNumbers(u.UpperReynolds, D, T, u.UpperBladeRatio, u.UpperBladeCount.Get(),
+                          u.UpperPowerNumber, u.UpperPumpingNumber);
+      u.UpperUngassedPower = ImpellerPowerOf(u.UpperPowerNumber, N, D, rho);
+      u.AxialSpare = 0;
+      break;
+    case '2':
+      // The propeller's numbers at the gassing impeller's Reynolds number and pitch 1.0; the
+      // pitch entered names the impeller only.
+      PropellerNumbers(a.ReynoldsNumber, 1.0, u.UpperPowerNumber, u.UpperPumpingNumber);
+      break;
+    case '3':
+    case '4':
+      u.UpperSpeed = N;
+      u.HoldupFactor = 1.0 / (a.AgitatedHoldup + 1.0);
+      u.UpperTurbinePower = ImpellerPowerOf(u.UpperPowerNumber, N, D, rho);
+      u.UpperGassedPower = u.UpperTurbinePower * u.HoldupFactor;
+      u.UpperDiameterRatio = D / T;
+      u.UpperTipSpeed = TipSpeedOf(D, N);
+      u.UpperShearRate = (N / 60.0) * 9.7 * Power(D / T, 0.3) / u.UpperBladeRatio;
+      u.UpperShearRateReduced = u.UpperShearRate / 2.3;
+      u.UpperGassedVolume = V * (1.0 + a.AgitatedHoldup);
+      u.UpperGasVolume = a.AgitatedHoldup * V;
+      break;
+    default:
+      break;
+  }
+  UpperPower(c);
+  UpperPumping(c);
+}
+
+void RecomputeUpperAgitator(UpperCase& c) {
+  UpperBlock& u = c.Upper;
+  u.UpperDiameterRatio = u.UpperDiameter / c.Gassed.Vessel.VesselDiameter;
+  u.UpperSpeed = c.Gassed.Agitator.ImpellerSpeed;
+  UpperPumping(c);
+  UpperPower(c);
+}
+
+void FillUpperAgitatorPage(UpperCase& c, PageValues& page) {
+  UpperBlock& u = c.Upper;
+  const AgitatorBlock& a = c.Gassed.Agitator;
+  const LiquidBlock& l = c.Gassed.Liquid;
+  const int count = u.UpperCount.Get();
+  u.UpperTorque = TorqueOf(u.UpperUngassedPower, u.UpperSpeed);
+  u.UpperTipSpeed = TipSpeedOf(u.UpperDiameter, u.UpperSpeed);
+  page.SetInteger(1, count);
+  page.SetReal(2, a.UngassedPower);
+  page.SetReal(3, a.GassedPower);
+  page.SetInteger(4, count);
+  page.SetReal(5, u.UpperUngassedPower * count);
+  page.SetReal(6, u.UpperGassedPower * count);
+  page.SetReal(7, page.GetReal(2) + page.GetReal(5));
+  page.SetReal(8, page.GetReal(3) + page.GetReal(6));
+  page.SetString(9, u.UpperDescription.Get());
+  page.SetReal(10, u.UpperDiameterRatio);
+  page.SetReal(11, u.UpperDiameter);
+  page.SetReal(12, a.ImpellerSpeed);
+  page.SetReal(13, u.UpperGassedPowerPerVolume);
+  page.SetReal(14, u.UpperGassedPowerPerVolume / u.HoldupFactor);
+  page.SetReal(15, u.HoldupFactor);
+  page.SetReal(16, u.UpperGassedPower);
+  page.SetReal(17, u.UpperUngassedPower);
+  page.SetReal(18, u.UpperPowerNumber);
+  page.SetReal(19, TorqueOf(u.UpperGassedPower, u.UpperSpeed));
+  page.SetReal(20, TorqueOf(u.UpperUngassedPower, u.UpperSpeed));
+  page.SetReal(21, u.UpperTipSpeed);
+  u.UpperReynolds = ReynoldsOf(u.UpperSpeed, u.UpperDiameter, l.MixtureDensity, l.MixtureViscosity);
+  page.SetReal(22, u.UpperReynolds);
+  page.SetReal(23, u.UpperPumpingNumber);
+  page.SetReal(24, l.MixturePrandtl);
+  page.SetReal(25, u.UpperPumpingCapacity);
+  FillHeatTransferFields(c.Gassed, page, 26,
+                         GassedHeatInputs(c.Gassed, u.UpperReynolds, u.UpperDiameter));
+}
+
+std::vector<PageRequirement> UpperAgitatorPages() {
+  return {
+      {12, "I R R I R*4 S48 R*22", "1"},
+      {16, "C", "1"},
+      {21, "R", "1"},
+  };
+}

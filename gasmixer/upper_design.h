@@ -1,0 +1,40 @@
+#pragma once
+// The upper impellers above the gassing turbine: the proposed count from the vessel's
+// straight side over its diameter, the design of one upper impeller for the gassing turbine's
+// gassed power (at most 0.4 T), its recalculation, and the values of page 12. Pure functions
+// of the case blocks.
+
+#include <vector>
+
+#include "forms/page_requirements.h"
+#include "gasmixer/gassed_results.h"
+
+class PageValues;
+
+constexpr int kUpperAgitatorPage = 12;
+
+// The gassing impeller's blocks (the design stores AgitatedHoldup there) and the upper block.
+struct UpperCase {
+  GassedCase Gassed;
+  UpperBlock& Upper;
+};
+
+// UpperCount from UpperLevelRatio r: 1 below r = 2, then 2, 3, 4 for each unit up to 5, and
+// 5 from 5 to below 10; any other ratio leaves the count as it was.
+void ProposeUpperCount(UpperBlock& upper);
+
+// The first description of a type: "Axial Turbine 45 deg", "Propeller or HydroFoil ",
+// "Flat Blade Turbine ", "Disk Blade Turbine " for '1'..'4'; '0' keeps the description.
+void StartUpperDescription(UpperBlock& upper);
+
+// Starting numbers of the type, holdup factor, the diameter for the gassing impeller's gassed
+// power (cut back to 0.4 T), the numbers of the axial turbine and the propeller from their
+// correlations, power and pumping.
+void DesignUpperAgitator(UpperCase& c);
+// Power and pumping at the present diameter, count and numbers, at the gassing speed.
+void RecomputeUpperAgitator(UpperCase& c);
+// The 31 fields of page 12 into the page record.
+void FillUpperAgitatorPage(UpperCase& c, PageValues& page);
+
+// Pages 12, 16 and 21 (13, 9 and 22 are the gassing impeller's).
+std::vector<PageRequirement> UpperAgitatorPages();
