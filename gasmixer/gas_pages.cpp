@@ -1,6 +1,8 @@
 #include "gasmixer/gas_pages.h"
 
 #include "forms/file_list.h"
+#include "gasmixer/gassed_results.h"
+#include "gasmixer/upper_design.h"
 #include "vessel/vessel_menu.h"
 
 std::vector<PageRequirement> GasMixerPageRequirements() {
@@ -11,6 +13,8 @@ std::vector<PageRequirement> GasMixerPageRequirements() {
       // one line per module: VesselPages(),
       VesselPages(24),
       FileListPages(),
+      GassedAgitatorPages(),
+      UpperAgitatorPages(),
   };
   std::vector<PageRequirement> pages;
   for (const std::vector<PageRequirement>& module : modules)
