@@ -1,0 +1,118 @@
+#pragma once
+// The terminal backend of the design programs: the 80 x 25 cells drawn at the top left of a
+// text terminal through curses, the keys of the terminal turned into the character and scan
+// codes of the DOS keyboard, and the terminal given back as it was on every way out of the
+// program (normal end, run-time error, a signal from outside).
+//
+// Only curses_console.cpp includes the curses header; what can be checked without a terminal
+// (the key table, the look of an attribute, the glyph of a code outside a UTF-8 locale) is
+// declared here as plain functions.
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "forms/console.h"
+
+// A key as the DOS keyboard delivered it.
+struct DosKey {
+  enum Kind : std::uint8_t { Ignored, Character, Scan };
+  Kind What = Ignored;
+  std::uint8_t Code = 0;  // the character, or the scan code of a key without a character
+
+  bool operator==(const DosKey&) const = default;
+};
+
+// The one key table. isKeyCode: value is a curses key code (get_wch said KEY_CODE_YES);
+// otherwise value is the typed character as a Unicode code point. The escape key and the
+// terminal's resize event are handled by the console itself; anything not in the table is
+// Ignored.
+DosKey TranslateKey(bool isKeyCode, std::uint32_t value);
+
+// How many colours the terminal can show the 16 text colours with.
+enum class ColourDepth {
+  None,     // no colours: the monochrome look
+  Eight,    // 8 colours: bright foregrounds through bold
+  Sixteen,  // 16 or more: every text colour as itself
+};
+
+// The look of one attribute on the terminal. Pair n (1..127) is the colour pair whose
+// colours PairColours gives; pair 0 is light grey on black.
+struct CellLook {
+  int Pair = 0;
+  bool Bold = false;
+  bool Blink = false;
+  bool Reverse = false;
+  bool Underline = false;
+
+  bool operator==(const CellLook&) const = default;
+};
+CellLook LookOf(std::uint8_t attr, ColourDepth depth);
+// The highest pair LookOf uses at this depth (0 for None).
+int PairCount(ColourDepth depth);
+// The curses foreground and background colour numbers of a pair.
+void PairColours(int pair, ColourDepth depth, short& foreground, short& background);
+
+// The glyph of a CP437 code where the locale cannot show Unicode: LineDrawing is the letter of
+// the terminal's line-drawing set ('q' horizontal, 'x' vertical, 'l' 'k' 'm' 'j' corners, 't'
+// 'u' 'w' 'v' tees, 'n' cross, 'a' shade) or 0; Ascii is the plain character to show when the
+// terminal has no line drawing, or for every other code.
+struct NarrowGlyph {
+  char LineDrawing = 0;
+  char Ascii = ' ';
+};
+NarrowGlyph NarrowGlyphOf(std::uint8_t code);
+
+struct TerminalRestore;
+
+// The terminal as a Console. Constructing it takes over the terminal on the given streams (a
+// clear RunTimeFailure when they are not a terminal curses can drive); destroying it gives the
+// terminal back. One at a time.
+class CursesConsole : public Console {
+ public:
+  explicit CursesConsole(std::FILE* input = stdin, std::FILE* output = stdout);
+  ~CursesConsole() override;
+  CursesConsole(const CursesConsole&) = delete;
+  CursesConsole& operator=(const CursesConsole&) = delete;
+
+  void Show(const VideoBuffer& cells, int cursorRow, int cursorColumn) override;
+  int ReadKey() override;
+  void WaitForKey() override;
+  void SetCursorShape(CursorShape shape) override;
+  void Beep() override;
+  void Delay(int milliseconds) override;
+  bool HasColour() override { return Depth != ColourDepth::None; }
+
+  bool Unicode() const { return Utf8; }
+  ColourDepth Colours() const { return Depth; }
+
+ private:
+  void ReadNextKey();        // waits for one key and queues its codes
+  bool EscapeStandsAlone();  // false: an escape sequence of a key curses did not know
+  void TakeNewSize();        // after a resize: repaint, or ask for a larger terminal
+  void Paint();              // every cell again, after the terminal's cells were lost
+  void DrawCell(int index);
+  void PlaceCursor();
+
+  std::unique_ptr<TerminalRestore> Restore;
+  bool Utf8 = false;
+  ColourDepth Depth = ColourDepth::None;
+  bool TooSmall = false;
+  VideoBuffer Shown{};           // the cells last handed to Show
+  bool ShownOnTerminal = false;  // false: the terminal does not show them (start, resize)
+  int CursorRow = 1;
+  int CursorColumn = 1;
+  CursorShape Shape = CursorShape::Line;
+  std::deque<int> Pending;  // key codes read and not yet taken: a scan code after its 0
+};
+
+// What a design program's main needs: sets the locale from the environment, takes over the
+// terminal, runs the program on it and gives the terminal back, whichever way the program
+// ends. A run-time error (or any other failure that ends the program) is written to stderr
+// as "<programName>: <message>" once the terminal is restored, and the status is 2; otherwise
+// the program's own status. SIGINT, SIGTERM, SIGHUP and SIGQUIT from outside restore the
+// terminal and end the process by that signal. Inside, the terminal is in raw mode: Ctrl+C is
+// the key 3, which the forms ignore.
+int RunInTerminal(const char* programName, const std::function<int(Console&)>& program);
