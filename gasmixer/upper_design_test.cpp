@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/page_values.h"
+#include "gasmixer/example_gassed_case.h"
 #include "gasmixer/required_test_pages.h"
 
 namespace {
@@ -29,22 +30,14 @@ TEST(ProposeUpperCountTest, FromTheStraightSideOverTheDiameter) {
   }
 }
 
-// The gassing impeller of the 72 in vessel: 155 rpm, 4.0 HP gassed, 3 HP/1000 gal at
-// 0.05 ft/s (agitated holdup 4.25 x 0.003^0.47 x 0.05^0.53 = 0.0566357, factor 0.946400).
+// The gassing impeller of the worked example (example_gassed_case.h): 155 rpm, 4.0 HP gassed, 3
+// HP/1000 gal at 0.05 ft/s (agitated holdup 4.25 x 0.003^0.47 x 0.05^0.53 = 0.0566357, factor
+// 0.946400).
 class UpperDesignTest : public testing::Test {
  protected:
   UpperDesignTest() {
-    vessel.VesselDiameter = 72;
+    FillExampleCase(vessel, liquid, gas);
     vessel.StraightSide = 144;
-    vessel.HeadVolume = 211.52;
-    vessel.CrossSectionArea = 28.274333882;
-    vessel.HeadDepth = 18;
-    liquid.LiquidVolume = 1500;
-    liquid.MixtureDensity = 62.4;
-    liquid.MixtureViscosity = 1.0;
-    liquid.MixtureConductivity = 0.35;
-    liquid.MixturePrandtl = 6.9;
-    gas.MeanGasVelocity = 0.05;
     agitator.ImpellerSpeed = 155;
     agitator.PowerPerVolume = 3.0;
     agitator.GassedPower = 4.0;
