@@ -1,9 +1,16 @@
 #pragma once
 // The F)luid command: bulk and disperse phase data on page 5 and the batch mixture.
 
+#include <vector>
+
+#include "forms/page_requirements.h"
+
 struct FormsState;
 struct FluidData;
 struct VesselData;
 
 // Runs the fluid dialogue; the first entry (FluidEntered false) goes through both phases.
 void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel);
+
+// The fluid page and its help page.
+std::vector<PageRequirement> FluidPages();

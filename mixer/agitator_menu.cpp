@@ -1,0 +1,180 @@
+#include "mixer/agitator_menu.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "forms/field_editor.h"
+#include "forms/forms_state.h"
+#include "forms/page_values.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "mixer/agitator_correlations.h"
+#include "mixer/agitator_data.h"
+#include "mixer/agitator_page.h"
+#include "mixer/fluid_data.h"
+#include "mixer/impellers.h"
+#include "vessel/vessel_data.h"
+
+namespace {
+
+constexpr int kOverridePage = 21;
+constexpr int kOverrideSteps = 3;
+constexpr int kFirstHelpPage = 24;
+constexpr int kLastHelpPage = 26;
+
+constexpr int kDiameterField = 3;  // of page 6
+
+constexpr std::uint8_t kEscape = 27;
+constexpr std::uint8_t kF10 = 0x44;
+
+constexpr std::string_view kMenuPrompt =
+    "A)ccept  T)ype  N)umber  D)iameter  R)pm  O)verride  H)elp  P)rint";
+constexpr std::string_view kHelpMessage =
+    " Press F10 Key to Return to Agitator Menu -- Enter for More Help";
+
+// The count first proposed for a vessel of straight side over diameter r: one impeller up to
+// H/D 1.2, then one more for each unit of r, six from 5 to 10; any other r keeps the count.
+void ProposeCount(AgitatorData& agitator, Real48 r) {
+  struct Band {
+    Real Below;  // the band ends below this ratio
+    int Count;
+  };
+  const Band kBands[] = {{1.2, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {10, 6}};
+  if (r < 0) return;
+  for (const Band& band : kBands) {
+    if (r < Stored(band.Below)) {
+      agitator.ImpellerCount = band.Count;
+      return;
+    }
+  }
+}
+
+// The first entry: D = T/3, no type, no speed, and a count from the vessel's proportions.
+void FirstEntryDefaults(AgitatorData& agitator, const VesselData& vessel) {
+  Real T = vessel.VesselDiameter;
+  Real48 r = vessel.StraightSide / T;
+  agitator.ImpellerType = '0';
+  agitator.BladeCount = 0;
+  agitator.ImpellerDiameter = T / 3;
+  agitator.BladeRatio = 0.0;
+  agitator.ImpellerSpeed = 0.0;
+  agitator.ElevationsValid = false;
+  agitator.PumpingNumber = 0.0;
+  ProposeCount(agitator, r);
+}
+
+// D)iameter: steps 2 and 3 of page 6; only the diameter is taken back.
+void EnterDiameter(FormsState& forms, AgitatorData& agitator) {
+  EditSteps(forms, kAgitatorPage, 2, 3, false, FirstValue::Clear);
+  agitator.ImpellerDiameter =
+      PageValues(forms, kAgitatorPage, forms.WorkRecord).GetReal48(kDiameterField);
+}
+
+// Power, flow and blend time from the power and pumping numbers as they stand. The anchor and
+// the ribbon keep the flow and blend time of their own calculation: theirs do not come from a
+// pumping number.
+void RecomputeFromOverride(AgitatorData& agitator, const FluidData& fluid,
+                           const VesselData& vessel) {
+  agitator.AgitatorPower =
+      ImpellerPowerHp(agitator, fluid, vessel, agitator.ImpellerCount, agitator.PowerNumber,
+                      agitator.ImpellerSpeed, agitator.ImpellerDiameter, fluid.MixtureDensity);
+  if (agitator.ImpellerType == '6' || agitator.ImpellerType == '7') return;
+  FlowAndVelocity(agitator, vessel);
+  BlendTimeFromFlow(agitator, fluid, vessel);
+}
+
+}  // namespace
+
+void AgitatorMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
+                  const VesselData& vessel) {
+  TextScreen& screen = forms.Screen;
+  screen.ClrScr();
+  if (agitator.TypeEntered) {
+    RecomputeAgitator(agitator, fluid, vessel);
+  } else {
+    FirstEntryDefaults(agitator, vessel);
+    DisplayPage(forms, kAgitatorPage, false);
+    SelectImpellerType(forms, agitator, fluid, vessel);
+  }
+  for (;;) {
+    FillAgitatorPage(forms, agitator, fluid, vessel);
+    DisplayPage(forms, kAgitatorPage, false);
+    agitator.AgitatorDone = true;
+    HideCursor(screen);
+    switch (PromptKey(screen, kMenuPrompt, "ADHNOPRT")) {
+      case 'A':
+        LineCursor(screen);
+        return;
+      case 'T':
+        agitator.ElevationsValid = false;
+        SelectImpellerType(forms, agitator, fluid, vessel);
+        break;
+      case 'N':
+        BlockCursor(screen);
+        EnterImpellerCount(forms, agitator, fluid, vessel);
+        RecomputeAgitator(agitator, fluid, vessel);
+        break;
+      case 'D':
+        BlockCursor(screen);
+        EnterDiameter(forms, agitator);
+        RecomputeAgitator(agitator, fluid, vessel);
+        break;
+      case 'R':
+        BlockCursor(screen);
+        EnterSpeed(forms, agitator, vessel);
+        RecomputeAgitator(agitator, fluid, vessel);
+        break;
+      case 'O':
+        EnterOverride(forms, agitator);
+        RecomputeFromOverride(agitator, fluid, vessel);
+        break;
+      case 'H':
+        ShowMessage(screen, kHelpMessage);
+        ShowAgitatorHelp(forms);
+        break;
+      case 'P':
+        ShowPage(forms, kAgitatorPage, kPrinterMode, false, 0, false, forms.ExitKeys,
+                 forms.ResultKey);
+        break;
+    }
+  }
+}
+
+void EnterOverride(FormsState& forms, AgitatorData& agitator) {
+  PageValues screen(forms, kOverridePage, forms.ScreenDataRecord);
+  screen.SetReal(1, agitator.PowerNumber);
+  screen.SetReal(2, agitator.PumpingNumber);
+  forms.CurrentPage = kOverridePage;
+  forms.CurrentStep = 0;
+  LoadFieldSequence(forms);
+  LineCursor(forms.Screen);
+  do {
+    ++forms.CurrentStep;
+    ShowPage(forms, kOverridePage, kScreenMode, true, SequenceField(forms, forms.CurrentStep), true,
+             "\x1b", forms.ResultKey);
+  } while (forms.CurrentStep != kOverrideSteps && forms.ResultKey != kEscape);
+  agitator.PowerNumber = screen.GetReal48(1);
+  agitator.PumpingNumber = screen.GetReal48(2);
+  HideCursor(forms.Screen);
+}
+
+void ShowAgitatorHelp(FormsState& forms) {
+  for (int page = kFirstHelpPage;; page = page == kLastHelpPage ? kFirstHelpPage : page + 1) {
+    forms.CurrentPage = page;
+    forms.CurrentStep = 0;
+    ShowPage(forms, page, kScreenMode, forms.OverlayFlag, 0, false, "", forms.ResultKey);
+    char ch = 0;
+    std::uint8_t ext = 0;
+    ReadKeyCode(forms.Screen, ch, ext);
+    if (ext == kF10) return;
+  }
+}
+
+std::vector<PageRequirement> AgitatorMenuPages() {
+  return {
+      {kOverridePage, "R R", "1 2 1"},  // power number, pumping number, then the first again
+      {24, "", ""},
+      {25, "", ""},
+      {26, "", ""},
+  };
+}

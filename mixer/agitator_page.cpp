@@ -1,0 +1,104 @@
+#include "mixer/agitator_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "forms/forms_state.h"
+#include "forms/page_values.h"
+#include "mixer/agitator_correlations.h"
+#include "mixer/agitator_data.h"
+#include "mixer/fluid_data.h"
+#include "mixer/impellers.h"
+#include "vessel/vessel_data.h"
+
+namespace {
+
+constexpr Real kPi = 3.14159265358979323846L;
+constexpr Real kGallonsPerCubicFoot = 7.48;
+constexpr int kDescriptionWidth = 66;  // what page 6 shows of ImpellerDescription
+
+constexpr Real kMotorRatings[] = {1,  1.5, 2,   3,   5,   7.5, 10,  15,  20,  25,  30,  40, 50,
+                                  60, 75,  100, 125, 150, 200, 250, 300, 400, 450, 500, 600};  // HP
+
+}  // namespace
+
+Real MotorRating(Real P) {
+  constexpr int kCount = static_cast<int>(std::size(kMotorRatings));
+  if (!std::isfinite(P)) return P;  // no power, no rating
+  int i = 1;
+  while (P / 0.87 > kMotorRatings[i - 1] && i < kCount) ++i;
+  return kMotorRatings[i - 1];
+}
+
+HeatTransferInputs MixerHeatTransferInputs(const AgitatorData& agitator, const FluidData& fluid,
+                                           const VesselData& vessel) {
+  return HeatTransferInputs{
+      agitator.ReynoldsNumber,
+      Real48(PrandtlNumber(fluid.MixtureViscosity, fluid.MixtureHeatCapacity,
+                           fluid.MixtureConductivity)),
+      agitator.ImpellerDiameter,
+      vessel.VesselDiameter,
+      fluid.MixtureConductivity,
+      fluid.MixtureViscosity,
+      fluid.LiquidVolume,
+      vessel.HeadVolume,
+      vessel.CrossSectionArea,
+      vessel.HeadDepth,
+  };
+}
+
+void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const FluidData& fluid,
+                      const VesselData& vessel) {
+  Real D = agitator.ImpellerDiameter;
+  Real N = agitator.ImpellerSpeed;
+  Real n = agitator.ImpellerCount;
+  Real V = fluid.LiquidVolume;
+  Real P = agitator.AgitatorPower;
+  Real Q = agitator.PumpingCapacity;
+  PageValues page(forms, kAgitatorPage, forms.WorkRecord);
+  page.SetString(1, agitator.ImpellerDescription.Get().substr(0, kDescriptionWidth));
+  page.SetInteger(2, static_cast<int>(std::lround(n)));
+  page.SetReal(3, D);
+  page.SetReal(4, N);
+  page.SetReal(5, D / vessel.VesselDiameter);
+  page.SetReal(6, agitator.ReynoldsNumber);
+  page.SetReal(7, agitator.PowerNumber);
+  const HeatTransferInputs heat = MixerHeatTransferInputs(agitator, fluid, vessel);
+  page.SetReal(8, heat.Pr);
+  page.SetReal(9, agitator.PumpingNumber);
+  page.SetReal(10, agitator.BottomPositionFactor);
+  page.SetReal(11, D / 12.0 * N * kPi);  // tip speed, ft/min
+  page.SetReal(12, agitator.PositionFactor);
+  page.SetReal(13, agitator.ShearRate);
+  page.SetReal(14, Q);
+  page.SetReal(15, agitator.ShearRate / 2.3);
+  page.SetReal(16, agitator.BulkVelocity);
+  page.SetReal(17, agitator.BlendTime);
+  page.SetReal(18, V * 60.0 / kGallonsPerCubicFoot / (n * Q));  // turnover time, s
+  page.SetReal(19, P);
+  page.SetReal(20, ShaftTorque(agitator) / 12.0);  // ft lbf
+  page.SetReal(21, P * agitator.PositionFactor);
+  page.SetReal(22, P * agitator.PositionFactor * 1000.0 / V);  // HP per 1000 gal
+  page.SetReal(23, MotorRating(P));
+  page.SetReal(24, agitator.BulkVelocity / 6.0);
+  const Real48 coefficients[5] = {
+      ProcessFilmBase(heat),
+      ReducedFilmHeating(heat),
+      ReducedFilmCooling(heat),
+      OverallCooling(heat, 1.0, OverallVariant::Reduced),
+      OverallHeating(heat, 1.0, OverallVariant::Reduced),
+  };
+  for (int i = 0; i < 5; ++i) {
+    page.SetReal(25 + i, coefficients[i]);
+    page.SetReal(30 + i, coefficients[i] * 1.5);
+    page.SetReal(35 + i, coefficients[i] * 1.3);
+  }
+  forms.WorkToScreenData();
+}
+
+std::vector<PageRequirement> AgitatorSummaryPages() {
+  // Steps 1-2 edit the count and the diameter (N)umber), steps 2-3 the diameter and the speed
+  // (D)iameter, which takes back only the diameter).
+  return {{kAgitatorPage, "S66 I R*37", "2 3 4"}};
+}

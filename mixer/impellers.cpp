@@ -1,0 +1,267 @@
+#include "mixer/impellers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "forms/forms_state.h"
+#include "forms/page_values.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "heattransfer/heat_transfer.h"
+#include "mixer/agitator_correlations.h"
+#include "mixer/agitator_data.h"
+#include "mixer/fluid_data.h"
+#include "vessel/vessel_data.h"
+
+namespace {
+
+// Fields of the agitator page that N)umber edits.
+constexpr int kCountField = 2;
+constexpr int kDiameterField = 3;
+
+// Fields of the positions page.
+constexpr int kDepthField = 1;
+constexpr int kHeadDepthField = 2;
+constexpr int kStraightSideField = 3;
+constexpr int kOverallHeightField = 4;
+constexpr int kFirstElevationField = 5;
+
+constexpr int kMaxCount = kPositionsShown;
+
+constexpr std::string_view kCountRefused =
+    " The positions page holds 1 to 6 impellers -- count kept";
+
+struct ImpellerType {
+  char Code;
+  std::string_view Description;  // exactly as stored, trailing blanks included
+};
+constexpr ImpellerType kTypes[] = {
+    {'1', "Axial Turbine 45 degree"},
+    {'2', "Propeller or Hydrofoil Three Blades"},
+    {'3', "Flat Blade Turbine "},
+    {'4', "Disk Blade Turbine "},
+    {'5', "Retreat 3 Blade Agitator"},
+    {'6', "Anchor Agitator B.W. = 0.1D  H/D = "},
+    {'7', "Double Helical Ribbon  B.W. = 0.1D  S/d = "},
+};
+
+void Show(FormsState& forms, int page, bool overlay, int editField, bool drawValues,
+          std::string_view keys) {
+  ShowPage(forms, page, kScreenMode, overlay, editField, drawValues, keys, forms.ResultKey);
+}
+
+// The liquid depth Z = L + HeadDepth, in.
+Real LiquidDepth(const FluidData& fluid, const VesselData& vessel) {
+  return LiquidLevelAboveTangent(fluid.LiquidVolume, vessel.HeadVolume, vessel.CrossSectionArea) +
+         vessel.HeadDepth;
+}
+
+// Appending keeps at most the 80 characters the description holds.
+void AppendDescription(AgitatorData& agitator, std::string_view text) {
+  agitator.ImpellerDescription = agitator.ImpellerDescription.Get() + std::string(text);
+}
+
+// The type character of page 8, asked again with a beep until it is '0'..'7'.
+char AskImpellerType(FormsState& forms) {
+  for (;;) {
+    forms.ClearScreenData();
+    EditSteps(forms, kTypePage, 1, 1, true, FirstValue::Clear);
+    char code = PageValues(forms, kTypePage, forms.WorkRecord).GetChar(1);
+    if (code >= '0' && code <= '7') return code;
+    Beep(forms.Screen);
+  }
+}
+
+// Blade count and W/D on page 9, offered as given.
+void EnterBlades(FormsState& forms, AgitatorData& agitator, int count, Real ratio) {
+  forms.ClearScreenData();
+  PageValues screen(forms, kBladePage, forms.ScreenDataRecord);
+  screen.SetInteger(1, count);
+  screen.SetReal(2, ratio);
+  EditSteps(forms, kBladePage, 1, 2, true);
+  PageValues work(forms, kBladePage, forms.WorkRecord);
+  agitator.BladeCount = static_cast<std::int16_t>(work.GetInteger(1));
+  agitator.BladeRatio = work.GetReal48(2);
+}
+
+// One real of a one-value page, offered as given.
+Real48 EnterRatio(FormsState& forms, int page, Real offered) {
+  forms.ClearScreenData();
+  PageValues(forms, page, forms.ScreenDataRecord).SetReal(1, offered);
+  EditSteps(forms, page, 1, 1, true);
+  return PageValues(forms, page, forms.WorkRecord).GetReal48(1);
+}
+
+}  // namespace
+
+void EditSteps(FormsState& forms, int page, int first, int last, bool overlay,
+               FirstValue firstValue) {
+  if (firstValue == FirstValue::Clear) forms.ScreenDataRecord[2] = 0;
+  forms.CurrentPage = page;
+  forms.CurrentStep = first;
+  LoadFieldSequence(forms);
+  for (; forms.CurrentStep <= last; ++forms.CurrentStep)
+    Show(forms, page, overlay, SequenceField(forms, forms.CurrentStep), forms.DrawValuesFlag,
+         forms.ExitKeys);
+  forms.ScreenDataToWork();
+}
+
+void DisplayPage(FormsState& forms, int page, bool overlay) {
+  forms.CurrentPage = page;
+  forms.DrawValuesFlag = true;
+  forms.CurrentStep = 0;
+  LoadFieldSequence(forms);
+  Show(forms, page, overlay, 0, forms.DrawValuesFlag, forms.ExitKeys);
+}
+
+void ResetAgitatorResults(AgitatorData& agitator) {
+  agitator.PumpingCapacity = 0.0;
+  agitator.BlendTime = 0.0;
+  agitator.PumpingNumber = 0.0;
+  agitator.BulkVelocity = 0.0;
+  agitator.ShearRate = 0.0;
+  agitator.AgitatorPower = 0.0;
+  agitator.ReynoldsNumber = 0.0;
+  agitator.DiameterRatio = 0.0;
+  agitator.PowerNumber = 0.0;
+  agitator.PositionFactor = 1.0;
+  agitator.BottomPositionFactor = 1.0;
+}
+
+void SelectImpellerType(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
+                        const VesselData& vessel) {
+  LineCursor(forms.Screen);
+  ResetAgitatorResults(agitator);
+  char code = AskImpellerType(forms);
+  agitator.ImpellerType = code;
+  for (const ImpellerType& type : kTypes)
+    if (type.Code == code) agitator.ImpellerDescription = type.Description;
+  Real T = vessel.VesselDiameter;
+  if (code == '6' || code == '7') {
+    agitator.ImpellerCount = 1.0;
+    if (code == '7') {
+      agitator.RibbonPitchRatio = 1.0;
+      agitator.RibbonPitchRatio = EnterRatio(forms, kRibbonPage, 1.0);
+      AppendDescription(agitator, FormatReal(agitator.RibbonPitchRatio, 5, 3));
+    } else {
+      // Field 1 shows the vessel's own H/D for reference; field 2, the one edited, offers the
+      // same value, so that Enter keeps a blade as high as the straight side.
+      agitator.AnchorHeightRatio = vessel.StraightSide / T;
+      forms.ClearScreenData();
+      PageValues screen(forms, kAnchorPage, forms.ScreenDataRecord);
+      screen.SetReal(1, vessel.StraightSide / T);
+      screen.SetReal(2, agitator.AnchorHeightRatio);
+      EditSteps(forms, kAnchorPage, 1, 1, true);
+      agitator.AnchorHeightRatio = PageValues(forms, kAnchorPage, forms.WorkRecord).GetReal48(2);
+      AppendDescription(agitator, FormatReal(agitator.AnchorHeightRatio, 5, 2));
+    }
+    agitator.ImpellerDiameter = 0.95 * T;
+  } else {
+    if (code == '1') {
+      agitator.BladeCount = 4;
+      agitator.BladeRatio = 0.2;
+      EnterBlades(forms, agitator, agitator.BladeCount, agitator.BladeRatio);
+    } else if (code == '2') {
+      agitator.BladeRatio = EnterRatio(forms, kPitchPage, 1.0);
+      AppendDescription(agitator, " at Pitch = " + FormatReal(agitator.BladeRatio, 4, 2));
+    } else if (code == '3' || code == '4') {
+      EnterBlades(forms, agitator, 6, 0.2);
+    }
+    if (code != '2' && code != '5') {
+      AppendDescription(agitator, FormatReal(agitator.BladeCount, 2, 0) +
+                                      " Blades at W/D = " + FormatReal(agitator.BladeRatio, 5, 3));
+    }
+    EnterImpellerCount(forms, agitator, fluid, vessel);
+  }
+  EnterSpeed(forms, agitator, vessel);
+  agitator.TypeEntered = true;
+  RecomputeAgitator(agitator, fluid, vessel);
+}
+
+void EnterSpeed(FormsState& forms, AgitatorData& agitator, const VesselData& vessel) {
+  forms.ClearScreenData();
+  Show(forms, kSpeedPage, true, 1, true, "");
+  agitator.ImpellerSpeed = PageValues(forms, kSpeedPage, forms.ScreenDataRecord).GetReal48(1);
+  if (agitator.ImpellerSpeed == 0) agitator.ImpellerSpeed = 50.0;
+  agitator.DiameterRatio = agitator.ImpellerDiameter / vessel.VesselDiameter;
+}
+
+void EnterImpellerCount(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
+                        const VesselData& vessel) {
+  Real oldCount = agitator.ImpellerCount;
+  PageValues screen(forms, kAgitatorPage, forms.ScreenDataRecord);
+  screen.SetInteger(kCountField, static_cast<int>(std::lround(oldCount)));
+  screen.SetReal(kDiameterField, agitator.ImpellerDiameter);
+  EditSteps(forms, kAgitatorPage, 1, 2, false, FirstValue::Clear);
+  PageValues work(forms, kAgitatorPage, forms.WorkRecord);
+  int count = work.GetInteger(kCountField);
+  agitator.ImpellerDiameter = work.GetReal48(kDiameterField);
+  if (count < 1 || count > kMaxCount) {
+    Refuse(forms.Screen, kCountRefused);
+  } else {
+    agitator.ImpellerCount = count;
+    if (agitator.ImpellerCount != oldCount) agitator.ElevationsValid = false;
+  }
+  PlaceImpellers(forms, agitator, fluid, vessel);
+}
+
+void DefaultElevations(AgitatorData& agitator, Real Z, Real T) {
+  Real48* E = agitator.ImpellerElevation;  // E[0] is impeller 1
+  for (int i = 0; i < 7; ++i) {
+    agitator.ImpellerElevation[i] = 0.0;
+    agitator.ImpellerOverhang[i] = 0.0;
+  }
+  int k = ImpellerLoopCount(agitator.ImpellerCount);
+  if (k == 1) {
+    E[0] = Z / 3;
+  } else if (k == 2) {
+    E[0] = T / 3;
+    E[1] = Z * 0.6666;
+  } else if (k >= 3) {
+    E[0] = T / 3;
+    Real s = Z / (agitator.ImpellerCount + 1.0);
+    for (int i = 2; i <= k; ++i) E[i - 1] = E[0] + s * (i - 1);
+  }
+}
+
+void PlaceImpellers(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
+                    const VesselData& vessel) {
+  forms.CurrentPage = kPositionsPage;
+  forms.ClearScreenData();
+  forms.OverlayFlag = true;
+  forms.DrawValuesFlag = true;
+  LoadFieldSequence(forms);
+  Real Z = LiquidDepth(fluid, vessel);
+  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
+  PageValues screen(forms, kPositionsPage, forms.ScreenDataRecord);
+  screen.SetReal(kDepthField, Z);
+  screen.SetReal(kHeadDepthField, vessel.HeadDepth);
+  screen.SetReal(kStraightSideField, vessel.StraightSide);
+  screen.SetReal(kOverallHeightField, agitator.VesselOverallHeight);
+  int k = ImpellerLoopCount(agitator.ImpellerCount);
+  if (!agitator.ElevationsValid) DefaultElevations(agitator, Z, vessel.VesselDiameter);
+  for (int i = 1; i <= kPositionsShown; ++i)
+    screen.SetReal(kFirstElevationField + i - 1, agitator.ImpellerElevation[i - 1]);
+  for (int i = 1; i <= std::min(k, kPositionsShown); ++i) {
+    Show(forms, kPositionsPage, forms.OverlayFlag, kFirstElevationField + i - 1,
+         forms.DrawValuesFlag, "");
+    for (int j = 1; j <= kPositionsShown; ++j)
+      agitator.ImpellerElevation[j - 1] = screen.GetReal48(kFirstElevationField + j - 1);
+  }
+  for (int i = 1; i <= k; ++i)
+    agitator.ImpellerOverhang[i - 1] =
+        agitator.VesselOverallHeight - agitator.ImpellerElevation[i - 1];
+  agitator.ElevationsValid = true;
+}
+
+std::vector<PageRequirement> ImpellerPages() {
+  return {
+      {kSpeedPage, "R", ""},  // field 1 edited directly
+      {kTypePage, "C", "1"},     {kBladePage, "I R", "1 2"},   {kPitchPage, "R", "1"},
+      {kAnchorPage, "R R", "2"},  // H/D of the vessel for reference, the blade's H/D
+      {kRibbonPage, "R", "1"},   {kPositionsPage, "R*10", ""},  // the elevations, fields 5-10,
+                                                                // edited directly
+  };
+}

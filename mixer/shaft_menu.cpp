@@ -1,0 +1,124 @@
+#include "mixer/shaft_menu.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "forms/field_editor.h"
+#include "forms/forms_state.h"
+#include "forms/page_values.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "mixer/agitator_data.h"
+#include "mixer/fluid_data.h"
+#include "mixer/impellers.h"
+#include "mixer/shaft.h"
+#include "vessel/vessel_data.h"
+
+namespace {
+
+constexpr int kShaftPage = 14;
+constexpr int kCloseClearanceNoticePage = 16;
+constexpr int kShaftHelpPage = 28;
+constexpr int kNoticeMs = 2500;
+
+constexpr std::string_view kMenuPrompt = "A)ccept   R)evise   H)elp   P)rint";
+constexpr std::string_view kHelpMessage = " Press Enter to Return to Shaft Diameter Menu";
+constexpr std::string_view kTopSupportedExceeded =
+    "Error in Top Supported Shaft Routine -- Diameter exceeded 9 inches\r\n"
+    " A bottom Steady Bearing is required \r\n"
+    " Press a Key to continue\r\n";
+
+// What the message line says when a shaft has no stock size; empty when both have one.
+std::string_view MissingSizeText(const ShaftDesign& shaft) {
+  bool top = shaft.TopIndex == kNoStockSize;
+  bool steady = shaft.SteadyIndex == kNoStockSize;
+  if (top && steady) return " Both shafts need more than 9 in -- no stock size is large enough";
+  if (top) return " The top-supported shaft needs more than 9 in -- use a steady bearing";
+  if (steady) return " The steady-bearing shaft needs more than 9 in";
+  return {};
+}
+
+// The shaft of the current impeller positions onto page 14; a shaft with no stock size shows
+// '*' in its fields. Returns the design for the notices.
+ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator) {
+  ShaftDesign shaft = ComputeShaft(agitator);
+  if (shaft.TopIndex == kNoStockSize) {
+    forms.Screen.Write(kTopSupportedExceeded);
+    forms.Screen.WaitForKey();  // the key is left for the menu
+  }
+  PageValues page(forms, kShaftPage, forms.ScreenDataRecord);
+  for (int i = 1; i <= kPositionsShown; ++i) page.SetReal(i, agitator.ImpellerOverhang[i - 1]);
+  page.SetReal(7, shaft.Torque / 12.0);  // ft lb
+  page.SetReal(8, shaft.BendingMoment);
+  page.SetReal(9, shaft.TopDiameter);
+  page.SetReal(10, shaft.SteadyDiameter);
+  page.SetReal(11, shaft.TopImpellerWeight);
+  page.SetReal(12, shaft.SteadyImpellerWeight);
+  page.SetReal(13, shaft.TopEquivalentWeight);
+  page.SetReal(14, shaft.SteadyEquivalentWeight);
+  page.SetReal(15, shaft.TopCriticalSpeed);
+  page.SetReal(16, shaft.SteadyCriticalSpeed);
+  return shaft;
+}
+
+void ShowShaftHelp(FormsState& forms) {
+  forms.ExitKeys = "\x1b";
+  forms.CurrentPage = kShaftHelpPage;
+  ShowPage(forms, kShaftHelpPage, kScreenMode, true, 0, false, forms.ExitKeys, forms.ResultKey);
+  ShowMessage(forms.Screen, kHelpMessage);
+  char ch = 0;
+  std::uint8_t ext = 0;
+  ReadKeyCode(forms.Screen, ch, ext);
+}
+
+}  // namespace
+
+void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
+               const VesselData& vessel) {
+  TextScreen& screen = forms.Screen;
+  screen.ClrScr();
+  if (agitator.ImpellerType == '6' || agitator.ImpellerType == '7') {
+    forms.CurrentPage = kCloseClearanceNoticePage;
+    ShowPage(forms, kCloseClearanceNoticePage, kScreenMode, true, 0, true, "", forms.ResultKey);
+    screen.Delay(kNoticeMs);
+    return;
+  }
+  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
+  if (!agitator.ElevationsValid) PlaceImpellers(forms, agitator, fluid, vessel);
+  ShaftDesign shaft = FillShaftPage(forms, agitator);
+  bool notice = true;
+  for (;;) {
+    DisplayPage(forms, kShaftPage, false);
+    if (notice && !MissingSizeText(shaft).empty()) {
+      Beep(screen);
+      ShowMessage(screen, MissingSizeText(shaft));
+      screen.Delay(kNoticeMs);
+    }
+    notice = false;
+    HideCursor(screen);
+    switch (PromptKey(screen, kMenuPrompt, "AHPR")) {
+      case 'A':
+        return;
+      case 'R':
+        LineCursor(screen);
+        PlaceImpellers(forms, agitator, fluid, vessel);
+        shaft = FillShaftPage(forms, agitator);
+        notice = true;
+        break;
+      case 'P':
+        ShowPage(forms, kShaftPage, kPrinterMode, false, 0, false, forms.ExitKeys, forms.ResultKey);
+        break;
+      case 'H':
+        ShowShaftHelp(forms);
+        break;
+    }
+  }
+}
+
+std::vector<PageRequirement> ShaftPages() {
+  return {
+      {kShaftPage, "R*16", ""},
+      {kCloseClearanceNoticePage, "", ""},
+      {kShaftHelpPage, "", ""},
+  };
+}
