@@ -1,8 +1,13 @@
 #include "mixer/mixer_pages.h"
 
 #include "forms/file_list.h"
+#include "mixer/agitator_menu.h"
+#include "mixer/agitator_page.h"
 #include "mixer/case_record.h"
+#include "mixer/fluid_menu.h"
+#include "mixer/impellers.h"
 #include "mixer/main_menu.h"
+#include "mixer/shaft_menu.h"
 #include "vessel/vessel_menu.h"
 
 std::vector<PageRequirement> MixerPageRequirements() {
@@ -15,6 +20,11 @@ std::vector<PageRequirement> MixerPageRequirements() {
       VesselPages(23),
       CaseFilePages(),
       FileListPages(),
+      FluidPages(),
+      ImpellerPages(),
+      AgitatorSummaryPages(),
+      AgitatorMenuPages(),
+      ShaftPages(),
   };
   std::vector<PageRequirement> pages;
   for (const std::vector<PageRequirement>& module : modules)
