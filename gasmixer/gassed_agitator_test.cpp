@@ -1,0 +1,259 @@
+#include "gasmixer/gassed_agitator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/fake_console.h"
+#include "forms/power.h"
+#include "gasmixer/example_gassed_case.h"
+#include "gasmixer/gas_state.h"
+#include "gasmixer/gassed_correlations.h"
+#include "gasmixer/required_test_pages.h"
+#include "gasmixer/upper_agitator.h"
+#include "gasmixer/upper_design.h"
+
+namespace {
+
+// Keeps the message line whenever the program waits on it (a refusal, a printed page).
+class MessageConsole : public FakeConsole {
+ public:
+  void Delay(int milliseconds) override {
+    Messages.push_back(RowText(25));
+    FakeConsole::Delay(milliseconds);
+  }
+  std::vector<std::string> Messages;
+};
+
+// Page 10 Enter takes the offered power per volume, page 13 Enter twice the 6 blades at 0.2.
+constexpr std::string_view kFirstDesign = "\r\r\r";
+
+// The worked example after N)ew and the gas data, on pages with the declared fields and steps.
+class GassedAgitatorTest : public testing::Test {
+ protected:
+  GassedAgitatorTest() : s(console) {
+    AddRequiredPages(s.Forms.Library, GassedAgitatorPages());
+    AddRequiredPages(s.Forms.Library, UpperAgitatorPages());
+    FillExampleCase(s.Vessel, s.Liquid, s.Gas);
+    s.Gas.GasEntered = true;
+    s.Agitator.ImpellerType = '1';
+    s.Agitator.BladeCount = 4;
+    s.Agitator.BladeRatio = 0.001;
+    s.Forms.Printer = [this](const std::string& bytes, const std::string&) {
+      printed += bytes;
+      return PrintOutcome{true, "the test"};
+    };
+  }
+
+  // Runs the command on the keys; true when it returned with A)ccept.
+  bool Run(std::string_view keys) {
+    console.Type(keys);
+    try {
+      GassedAgitatorMenu(s);
+      return true;
+    } catch (const KeyScriptEnded&) {
+      return false;
+    }
+  }
+  // The first design, then the keys given, then A)ccept.
+  bool Designed(std::string_view keys) {
+    return Run(std::string(kFirstDesign) + std::string(keys) + "A");
+  }
+  bool MessageSeen(std::string_view part) const {
+    for (const std::string& m : console.Messages)
+      if (m.find(part) != std::string::npos) return true;
+    return console.RowText(25).find(part) != std::string::npos;
+  }
+
+  MessageConsole console;
+  GasMixerState s;
+  std::string printed;
+};
+
+TEST_F(GassedAgitatorTest, FirstDesignOffersTwiceTheLimitAtFortyFiveHundredthsAndSixBlades) {
+  ASSERT_TRUE(Run(std::string(kFirstDesign) + "A"));
+  const AgitatorBlock& a = s.Agitator;
+  EXPECT_TRUE(a.AgitatorEntered);
+  EXPECT_TRUE(a.SizedByPower);
+  EXPECT_EQ(a.ImpellerType, '4');
+  EXPECT_EQ(a.BladeCount.Get(), 6);
+  EXPECT_NEAR(a.BladeRatio, 0.2, 1e-12);
+  EXPECT_EQ(a.ImpellerDescription.Get(), "Disk Type with  6 Blades at W/D = 0.200");
+  EXPECT_EQ(a.ImpellerDescriptionShort.Get(), "Disk Type with  6 Blades at W/D = 0.200");
+  // Offered: 2 x FloodingMinimumPower(0.45, 0.05) = 2 x 1.0076725 HP/1000 gal.
+  EXPECT_NEAR(a.PowerPerVolumeCopy, 2.015345, 1e-6);
+  EXPECT_NEAR(a.PowerPerVolume / a.PowerPerVolumeCopy, 0.986, 0.001);
+  EXPECT_EQ(static_cast<Real>(a.ImpellerSpeed), 125.0L);  // 136.98 rpm computed
+  EXPECT_NEAR(a.ImpellerDiameter, 25.26667, 2e-5);
+  EXPECT_EQ(a.GassingImpellerCount.Get(), 1);
+  EXPECT_NEAR(a.FirstGassedVolume, 1500.0, 1e-9);  // no agitated holdup stored yet
+  EXPECT_NEAR(a.ResetOne, 1.0, 1e-12);
+  EXPECT_EQ(s.Forms.CachedPage, kGassedAgitatorPage);
+  EXPECT_EQ(console.Cursor, CursorShape::Line);
+}
+
+TEST_F(GassedAgitatorTest, TypedPowerAndBladesWithStepsBack) {
+  // 3 HP/1000 gal; blades 6, Ctrl+B back to the count, 8, then W/D 0.3.
+  ASSERT_TRUE(Run("3\r6\r{CtrlB}8\r.3\rA"));
+  const AgitatorBlock& a = s.Agitator;
+  EXPECT_NEAR(a.PowerPerVolumeCopy, 3.0, 1e-12);
+  EXPECT_EQ(a.BladeCount.Get(), 8);
+  EXPECT_NEAR(a.BladeRatio, 0.3, 1e-12);
+  EXPECT_EQ(a.ImpellerDescription.Get(), "Disk Type with  8 Blades at W/D = 0.300");
+  // The sizing of the worked example: 155 rpm, D 23.9723 in, 0.986 of 3 shown.
+  EXPECT_EQ(static_cast<Real>(a.ImpellerSpeed), 155.0L);
+  EXPECT_NEAR(a.ImpellerDiameter, 23.97233, 2e-5);
+  EXPECT_NEAR(a.PowerPerVolume, 2.956936, 1e-5);
+}
+
+TEST_F(GassedAgitatorTest, APowerOfZeroIsRefusedAndOfferedAgain) {
+  ASSERT_TRUE(Run("0\r\r\r\rA"));
+  EXPECT_TRUE(MessageSeen("The power per volume must be above zero"));
+  EXPECT_NEAR(s.Agitator.PowerPerVolumeCopy, 2.015345, 1e-6);
+}
+
+TEST_F(GassedAgitatorTest, DiameterAndSpeedRecomputeEverything) {
+  ASSERT_TRUE(Designed("D30\r\r"));
+  const AgitatorBlock& a = s.Agitator;
+  EXPECT_NEAR(a.ImpellerDiameter, 30.0, 1e-12);
+  EXPECT_FALSE(a.SizedByPower);
+  const Real N = a.ImpellerSpeed;
+  EXPECT_NEAR(a.PumpingCapacity, 0.8 * N * 15.625, 1e-6);  // (30/12)^3 = 15.625
+  // Na = 84.823 / (N x 15.625) and Pg/P from it.
+  Real48 ratio = 1.0;
+  PowerRatioFromAeration(ratio, Real48(84.823001647 / (N * 15.625)));
+  EXPECT_NEAR(a.GassedPowerRatio, ratio, 1e-12);
+
+  ASSERT_TRUE(Run("R100\rA"));
+  EXPECT_EQ(static_cast<Real>(a.ImpellerSpeed), 100.0L);
+  EXPECT_NEAR(a.PumpingCapacity, 1250.0, 1e-6);  // 0.8 x 100 x 15.625
+  EXPECT_NEAR(a.BulkVelocity, 1250.0 / (2 * 28.274333882), 1e-6);
+  EXPECT_NEAR(a.TipSpeed, 785.398163, 1e-5);  // 30/12 x 100 x pi
+
+  ASSERT_TRUE(Run("R0\rA"));  // no speed: 50 rpm
+  EXPECT_EQ(static_cast<Real>(a.ImpellerSpeed), 50.0L);
+}
+
+TEST_F(GassedAgitatorTest, DiameterOfZeroIsRefused) {
+  ASSERT_TRUE(Designed("D0\r\r20\r\r"));
+  EXPECT_TRUE(MessageSeen("The diameter must be above zero"));
+  EXPECT_NEAR(s.Agitator.ImpellerDiameter, 20.0, 1e-12);
+}
+
+TEST_F(GassedAgitatorTest, OverrideTakesNumbersUntilEscape) {
+  ASSERT_TRUE(Designed("O4.5\r0.7\r\r"));
+  AgitatorBlock& a = s.Agitator;
+  EXPECT_NEAR(a.PowerNumber, 4.5, 1e-12);
+  EXPECT_NEAR(a.PumpingNumber, 0.7, 1e-12);
+  EXPECT_FALSE(a.SizedByPower);
+  const Real N = a.ImpellerSpeed, D = a.ImpellerDiameter;
+  EXPECT_NEAR(a.UngassedPower, 4.5 * (62.4 / 63.3) * N * N * N * Power(D, 5) / 1.523e13, 1e-6);
+  EXPECT_NEAR(a.PumpingCapacity, 0.7 * N * Power(D / 12, 3), 1e-6);
+
+  ASSERT_TRUE(Run("O6\r{Esc}A"));  // Esc on the pumping number: the power number is taken
+  EXPECT_NEAR(a.PowerNumber, 6.0, 1e-12);
+  EXPECT_NEAR(a.PumpingNumber, 0.7, 1e-12);
+}
+
+TEST_F(GassedAgitatorTest, BhpSizesAnewFromTheChosenPower) {
+  ASSERT_TRUE(Designed("O4.5\r0.7\r\rB3\r\r\r"));
+  const AgitatorBlock& a = s.Agitator;
+  EXPECT_TRUE(a.SizedByPower);
+  EXPECT_NEAR(a.PowerNumber, 5.0, 1e-12);  // the sizing's own numbers again
+  EXPECT_NEAR(a.PumpingNumber, 0.8, 1e-12);
+  EXPECT_EQ(static_cast<Real>(a.ImpellerSpeed), 155.0L);
+  EXPECT_NEAR(a.PowerPerVolumeCopy, 3.0, 1e-12);
+}
+
+TEST_F(GassedAgitatorTest, CaseNameKeepsATitleLongerThanItsField) {
+  ASSERT_TRUE(Designed("CReactor R-7\r"));
+  EXPECT_EQ(s.Vessel.CaseTitle.Get(), "Reactor R-7");
+  std::string longTitle(75, 'x');
+  s.Vessel.CaseTitle = longTitle;
+  ASSERT_TRUE(Run("C\rA"));
+  EXPECT_EQ(s.Vessel.CaseTitle.Get(), longTitle);
+}
+
+TEST_F(GassedAgitatorTest, PrintSendsPageEight) {
+  s.Vessel.CaseTitle = "Print check";
+  ASSERT_TRUE(Designed("P"));
+  EXPECT_NE(printed.find("Print check"), std::string::npos);
+  EXPECT_NE(printed.find("Disk Type with  6 Blades"), std::string::npos);
+}
+
+TEST_F(GassedAgitatorTest, HelpPagesTurnUntilF10) {
+  ASSERT_TRUE(Designed(""));
+  const std::pair<std::string_view, int> kCases[] = {
+      {"H", 25}, {"H\r", 26}, {"H\r\r", 27}, {"H\r\r\r", 25}, {"H{F10}", kGassedAgitatorPage}};
+  for (const auto& [keys, page] : kCases) {
+    SCOPED_TRACE(keys);
+    EXPECT_FALSE(Run(keys));
+    EXPECT_EQ(s.Forms.CachedPage, page);
+    if (page != kGassedAgitatorPage)
+      EXPECT_TRUE(MessageSeen("Press F10 Key to Return to Agitator Menu -- Enter for More Help"));
+  }
+}
+
+TEST_F(GassedAgitatorTest, ZeroBladeRatioShowsStarsInsteadOfEnding) {
+  ASSERT_TRUE(Run("\r6\r0\rA"));
+  EXPECT_FALSE(s.Agitator.ShearRate.IsValid());
+  EXPECT_NE(console.ScreenText().find("************"), std::string::npos);
+}
+
+TEST_F(GassedAgitatorTest, SizingThatDoesNotSettleSaysSo) {
+  s.Gas.InletActualFlow = 1600;
+  ASSERT_TRUE(Run("3\r\r\rA"));
+  EXPECT_TRUE(MessageSeen("The sizing did not converge"));
+  EXPECT_TRUE(s.Agitator.ImpellerDiameter.IsValid());
+}
+
+TEST_F(GassedAgitatorTest, UpperAgitatorsFirstDesignAndCommands) {
+  s.Vessel.StraightSide = 150;  // H/T 2.08: two upper impellers proposed
+  // U, type 4 with 6 blades at 0.2, A)ccept the upper design, A)ccept the agitator.
+  ASSERT_TRUE(Designed("U4\r\r\rA"));
+  UpperBlock& u = s.Upper;
+  EXPECT_TRUE(u.UpperEntered);
+  EXPECT_TRUE(u.UpperSized);
+  EXPECT_EQ(u.UpperType, '4');
+  EXPECT_EQ(u.UpperCount.Get(), 2);
+  EXPECT_NEAR(u.UpperLevelRatio, 150.0 / 72.0, 1e-9);
+  EXPECT_EQ(u.UpperDescription.Get(), "Disk Blade Turbine  6 Blades at W/D = 0.200");
+  EXPECT_EQ(static_cast<Real>(u.UpperSpeed), static_cast<Real>(s.Agitator.ImpellerSpeed));
+  // The holdup factor 1 / (1 + 4.25 (PV/1000)^0.47 v^0.53) at the design's power.
+  EXPECT_NEAR(u.HoldupFactor, 1.0 / (1.0 + AgitatedHoldupOf(s.Agitator.PowerPerVolume, 0.05)),
+              1e-9);
+
+  ASSERT_TRUE(Run("UN3\rD18\r\rO4\r0.75\r\rAA"));
+  EXPECT_EQ(u.UpperCount.Get(), 3);
+  EXPECT_NEAR(u.UpperDiameter, 18.0, 1e-12);
+  EXPECT_FALSE(u.UpperSized);
+  EXPECT_NEAR(u.UpperPowerNumber, 4.0, 1e-12);
+  EXPECT_NEAR(u.UpperPumpingNumber, 0.75, 1e-12);
+  const Real N = s.Agitator.ImpellerSpeed;
+  EXPECT_NEAR(u.UpperPumpingCapacity, 0.75 * N * 3.375, 1e-6);  // (18/12)^3
+  EXPECT_NEAR(u.UpperUngassedPower, 4.0 * (62.4 / 63.3) * N * N * N * Power(18, 5) / 1.523e13,
+              1e-6);
+
+  // Once accepted, the command only recomputes: a new speed reaches the upper impellers.
+  ASSERT_TRUE(Run("R100\rUPAA"));
+  EXPECT_EQ(static_cast<Real>(u.UpperSpeed), 100.0L);
+  EXPECT_NEAR(u.UpperPumpingCapacity, 0.75 * 100 * 3.375, 1e-6);
+  EXPECT_NE(printed.find("Disk Blade Turbine"), std::string::npos);
+}
+
+TEST_F(GassedAgitatorTest, UpperTypeRefusalPitchAndTypeZero) {
+  ASSERT_TRUE(Designed("U9\r2\r1.5\rA"));  // 9 beeps and asks again
+  EXPECT_GE(console.Beeps, 1);
+  EXPECT_EQ(s.Upper.UpperType, '2');
+  EXPECT_EQ(s.Upper.UpperDescription.Get(), "Propeller or HydroFoil  at Pitch = 1.50");
+  EXPECT_NEAR(s.Upper.UpperBladeRatio, 1.5, 1e-12);
+  EXPECT_NEAR(s.Upper.UpperPumpingNumber, 0.55, 1e-12);  // at pitch 1.0
+
+  ASSERT_TRUE(Run("UT1\r\r\rT0\rAA"));
+  EXPECT_EQ(s.Upper.UpperDescription.Get(),
+            "Axial Turbine 45 deg 4 Blades at W/D = 0.200 4 Blades at W/D = 0.200");
+}
+
+}  // namespace
