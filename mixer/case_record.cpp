@@ -86,6 +86,9 @@ void EachReal(Record& r, Vessel& vessel, Fluid& fluid, Agitator& agitator, Copy 
 
 std::vector<std::uint8_t> BuildCaseRecord(const VesselData& vessel, const FluidData& fluid,
                                           const AgitatorData& agitator) {
+  // The bytes are allocated before the record is filled: GCC 12 at -O2 loses a string's length
+  // stored into the record before an allocation that comes between it and the copy.
+  std::vector<std::uint8_t> bytes(kMixerCaseRecordSize);
   MixerCaseRecord r{};  // zero: the bytes after each string's text stay zero
   r.ImpellerType = agitator.ImpellerType;
   EachReal(r, vessel, fluid, agitator,
@@ -98,8 +101,6 @@ std::vector<std::uint8_t> BuildCaseRecord(const VesselData& vessel, const FluidD
   r.TypeEntered = agitator.TypeEntered;
   r.VesselEntered = static_cast<bool>(vessel.VesselEntered);
   r.ElevationsValid = agitator.ElevationsValid;
-
-  std::vector<std::uint8_t> bytes(kMixerCaseRecordSize);
   std::memcpy(bytes.data(), &r, sizeof r);
   return bytes;
 }
