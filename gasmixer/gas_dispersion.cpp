@@ -1,5 +1,6 @@
 #include "gasmixer/gas_dispersion.h"
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -71,7 +72,6 @@ Real WilkeChangDiffusivity(Real temperatureF, Real associationFactor, Real solve
 }
 
 Real HenryConstantOf(Real solubility, Real temperatureF) {
-  if (!(solubility > 0)) return NoValue();
   Real V = (temperatureF + 460.0) * 359.0 / 492.0;  // ft3 per lb-mol of gas at 1 atm
   return V / solubility;
 }
@@ -138,36 +138,22 @@ void ComputeGasDispersion(GasBlock& gas, const LiquidBlock& liquid, const Vessel
   gas.SysTransferRate = gas.SysTransferPerVolume * V * kFt3PerGallon;
 }
 
+std::array<Real48, 18> ProfileResults(const GasBlock& gas) {
+  return {gas.InletMassFlow,        gas.OutletMassFlow,        gas.MeanMassFlow,
+          gas.InletStdFlow,         gas.OutletStdFlow,         gas.MeanStdFlow,
+          gas.InletActualFlow,      gas.OutletActualFlow,      gas.MeanActualFlow,
+          gas.InletPartialPressure, gas.OutletPartialPressure, gas.MeanPartialPressure,
+          gas.InletGasVelocity,     gas.OutletGasVelocity,     gas.MeanGasVelocity,
+          gas.InletGasPower,        gas.OutletGasPower,        gas.MeanGasPower};
+}
+
 std::string GasInputProblem(const GasBlock& gas, const LiquidBlock& liquid) {
   bool allValid = true;
-  for (Real48 r : {gas.InletMassFlow,
-                   gas.OutletMassFlow,
-                   gas.MeanMassFlow,
-                   gas.InletStdFlow,
-                   gas.OutletStdFlow,
-                   gas.MeanStdFlow,
-                   gas.InletActualFlow,
-                   gas.OutletActualFlow,
-                   gas.MeanActualFlow,
-                   gas.InletPartialPressure,
-                   gas.OutletPartialPressure,
-                   gas.MeanPartialPressure,
-                   gas.InletGasVelocity,
-                   gas.OutletGasVelocity,
-                   gas.MeanGasVelocity,
-                   gas.InletGasPower,
-                   gas.OutletGasPower,
-                   gas.MeanGasPower,
-                   gas.GasHoldup,
-                   gas.RefTransferPerVolume,
-                   gas.SysTransferPerVolume,
-                   gas.RefTransferRate,
-                   gas.SysTransferRate,
-                   gas.InterfacialArea,
-                   gas.RefKlaAdjusted,
-                   gas.RefKla,
-                   gas.SysKlaPerHenry,
-                   gas.SysKla})
+  for (Real48 r : ProfileResults(gas))
+    if (!r.IsValid()) allValid = false;
+  for (Real48 r : {gas.GasHoldup, gas.RefTransferPerVolume, gas.SysTransferPerVolume,
+                   gas.RefTransferRate, gas.SysTransferRate, gas.InterfacialArea,
+                   gas.RefKlaAdjusted, gas.RefKla, gas.SysKlaPerHenry, gas.SysKla})
     if (!r.IsValid()) allValid = false;
   if (allValid) return {};
 

@@ -9,6 +9,7 @@
 // Units: pressures psia, temperatures F (R = F + 460), molar flows lb-mol/h, flows ft3/min,
 // velocities ft/s, densities lb/ft3, viscosities cP, diffusivities cm2/s, lengths in.
 
+#include <array>
 #include <string>
 
 #include "forms/real48.h"
@@ -53,14 +54,19 @@ Real WilkeChangDiffusivity(Real temperatureF, Real associationFactor, Real solve
                            Real solventViscosity, Real soluteMolarVolume);
 
 // Henry's constant from a solubility at a temperature in F: the molar volume of the gas at
-// 1 atm, (T + 460) 359 / 492 ft3/lb-mol, over the solubility. A solubility of 0 or less has no
-// constant: NaN.
+// 1 atm, (T + 460) 359 / 492 ft3/lb-mol, over the solubility (ft3 of gas per ft3 of liquid):
+// atm ft3 per lb-mol.
 Real HenryConstantOf(Real solubility, Real temperatureF);
 
 // Every result of the gas block from its inputs, the liquid mixture and the vessel; each
 // result is stored (rounded as the case file holds it) before the next one reads it.
 void ComputeGasDispersion(GasBlock& gas, const LiquidBlock& liquid, const VesselBlock& vessel,
                           GasDispersionTrace* trace = nullptr);
+
+// The results that change from the sparger to the surface, in the order of the gas page:
+// inlet, outlet and mean of the mass flow, standard flow, actual flow, partial pressure,
+// superficial velocity and gas power.
+std::array<Real48, 18> ProfileResults(const GasBlock& gas);
 
 // Empty when every result has a value; otherwise a message-line text naming the input to
 // check.

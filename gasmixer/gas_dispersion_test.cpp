@@ -67,7 +67,7 @@ TEST(GasInputsTest, BottomPressureDiffusivityAndHenry) {
 
   // 560 R x 359 / 492 / 0.2 = 2043.0894
   EXPECT_NEAR(HenryConstantOf(0.2, 100.0), 2043.0894309, 1e-6);
-  EXPECT_TRUE(std::isnan(HenryConstantOf(0.0, 100.0)));
+  EXPECT_FALSE(std::isfinite(HenryConstantOf(0.0, 100.0)));
 
   // Water at 77 F ((77 + 460) / 1.8 = 298.333 K), 0.894 cP, phi 2.6, M 18, Vm 25.6 (oxygen):
   // 7.4e-8 x sqrt(46.8) x 298.333 / (0.894 x 25.6^0.6) = 7.4e-8 x 6.841053 x 298.333 /

@@ -1,7 +1,10 @@
 #include "gasmixer/gas_pages.h"
 
 #include "forms/file_list.h"
+#include "gasmixer/gas_data.h"
 #include "gasmixer/gassed_results.h"
+#include "gasmixer/liquid_data.h"
+#include "gasmixer/main_menu.h"
 #include "gasmixer/upper_design.h"
 #include "vessel/vessel_menu.h"
 
@@ -11,7 +14,10 @@ std::vector<PageRequirement> GasMixerPageRequirements() {
   // you add a module, include its header above and add its function here, one line per module.
   const std::vector<std::vector<PageRequirement>> modules = {
       // one line per module: VesselPages(),
+      MainMenuPages(),
       VesselPages(24),
+      LiquidPages(),
+      GasPages(),
       FileListPages(),
       GassedAgitatorPages(),
       UpperAgitatorPages(),

@@ -8,6 +8,7 @@
 class Console;
 
 constexpr int kGasRecordSize = 345;  // bytes of the ScreenDataRecord and the WorkRecord
+constexpr int kGasPageCount = 29;    // pages of GAS3.PIC and gas3.inp
 
 struct GasMixerState {
   explicit GasMixerState(Console& console) : Forms(console, kGasRecordSize) {}

@@ -9,6 +9,26 @@ constexpr Real kCentipoise = 2.42;    // lb/ft h per cP
 
 }  // namespace
 
+LiquidRecord MixtureOf(const LiquidBlock& liquid) {
+  LiquidRecord m;
+  m.Volume = liquid.LiquidVolume;
+  m.Density = liquid.MixtureDensity;
+  m.Viscosity = liquid.MixtureViscosity;
+  m.HeatCapacity = liquid.MixtureHeatCapacity;
+  m.Conductivity = liquid.MixtureConductivity;
+  m.SurfaceTension = liquid.MixtureSurfaceTension;
+  return m;
+}
+
+void SetMixture(LiquidBlock& liquid, const LiquidRecord& m) {
+  liquid.LiquidVolume = m.Volume;
+  liquid.MixtureDensity = m.Density;
+  liquid.MixtureViscosity = m.Viscosity;
+  liquid.MixtureHeatCapacity = m.HeatCapacity;
+  liquid.MixtureConductivity = m.Conductivity;
+  liquid.MixtureSurfaceTension = m.SurfaceTension;
+}
+
 Real DensityFromEntry(Real entry) {
   if (entry <= Stored(3.0)) return entry * kWaterDensity;
   return entry;
@@ -31,12 +51,7 @@ bool ComputeLiquidMixture(LiquidBlock& liquid) {
   const LiquidRecord& a = liquid.FirstLiquid;
   const LiquidRecord& b = liquid.SecondLiquid;
   if (b.Volume == 0) {
-    liquid.LiquidVolume = a.Volume;
-    liquid.MixtureDensity = a.Density;
-    liquid.MixtureViscosity = a.Viscosity;
-    liquid.MixtureHeatCapacity = a.HeatCapacity;
-    liquid.MixtureConductivity = a.Conductivity;
-    liquid.MixtureSurfaceTension = a.SurfaceTension;
+    SetMixture(liquid, a);
   } else {
     liquid.LiquidVolume = a.Volume + b.Volume;
     const Real Vm = liquid.LiquidVolume;

@@ -8,6 +8,10 @@
 #include "forms/real48.h"
 #include "gasmixer/case_blocks.h"
 
+// The mixture members of the block as a liquid record, and back.
+LiquidRecord MixtureOf(const LiquidBlock& liquid);
+void SetMixture(LiquidBlock& liquid, const LiquidRecord& mixture);
+
 // The density of a page entry, lb/ft3: an entry of 3.0 or less (as stored) is a specific
 // gravity and is multiplied by 63.3; a larger one is taken as lb/ft3.
 Real DensityFromEntry(Real entry);

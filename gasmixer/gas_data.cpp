@@ -1,0 +1,342 @@
+#include "gasmixer/gas_data.h"
+
+#include <string>
+
+#include "forms/console.h"
+#include "forms/forms_state.h"
+#include "forms/page_values.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "gasmixer/case_blocks.h"
+#include "gasmixer/gas_dispersion.h"
+#include "gasmixer/menu_screen.h"
+
+namespace {
+
+// The characters that end an edit of the gas pages without storing it: Escape and the high
+// codes some keyboards send for the keypad.
+const std::string kGasKeys = "\x1b\xf1\xf2\xfb\xfc\xfd\xfe";
+
+constexpr int kHenryField = 4;         // page 6: HenryConstant x 0.0001
+constexpr int kDiffusivityField = 10;  // page 6: GasDiffusivity x 100000
+constexpr int kNoteRow = 24;           // below the gas page's text
+
+// Up and Left go back one step, every other key forward; the steps wrap.
+int NextGasStep(int step, std::uint8_t key, int stepCount) {
+  if (key == ScanCode::Up || key == ScanCode::Left)
+    --step;
+  else
+    ++step;
+  if (step <= 0) step = stepCount;
+  if (step > stepCount) step = 1;
+  return step;
+}
+
+// The property holdup met a density-surface-tension product of 0: the two values are shown
+// on the row below the page until a key is pressed (the key is left for the next input).
+void ShowPropertyFactorZero(FormsState& forms, const LiquidBlock& liquid) {
+  TextScreen& screen = forms.Screen;
+  screen.GotoXY(1, kNoteRow);
+  screen.Write("MfDen = " + FormatReal(liquid.MixtureDensity, 10, 4) +
+               "MfSt = " + FormatReal(liquid.MixtureSurfaceTension, 10, 4));
+  screen.ClrEol();
+  screen.GotoXY(1, kNoteRow + 1);
+  screen.WaitForKey();
+}
+
+void Recompute(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
+               const VesselData& vessel) {
+  GasDispersionTrace trace;
+  ComputeGasDispersion(gas, liquid, vessel, &trace);
+  if (trace.PropertyFactorZero) ShowPropertyFactorZero(forms, liquid);
+}
+
+// Results with no value show '*'; the input to check goes on the message line for 2.5 s and
+// stays on the row below the page while the menu waits.
+void ReportGasProblem(FormsState& forms, const GasBlock& gas, const LiquidBlock& liquid) {
+  std::string problem = GasInputProblem(gas, liquid);
+  if (problem.empty()) return;
+  TextScreen& screen = forms.Screen;
+  std::uint8_t attr = screen.TextAttr;
+  screen.TextColor(14);
+  screen.TextBackground(1);
+  screen.GotoXY(1, kNoteRow);
+  screen.Write(problem);
+  screen.ClrEol();
+  screen.TextAttr = attr;
+  Beep(screen);
+  ShowMessage(screen, problem);
+  screen.Delay(2500);
+}
+
+std::string DiffusivityProblem(const GasAuxBlock& aux) {
+  if (!(aux.SoluteMolarVolume > 0))
+    return " Check the solute molar volume: it must be above 0 cm3/g-mol";
+  if (aux.SolventViscosity == 0) return " Check the solvent viscosity: it must not be 0 cP";
+  return " Check the association factor and molecular weight: not below 0";
+}
+
+// An auxiliary page on a cleared record, its edit order loaded, at step 1.
+void OpenAuxiliaryPage(FormsState& forms, int page, bool overlay) {
+  forms.ClearScreenData();
+  forms.CurrentPage = page;
+  ShowMessage(forms.Screen, "Press F10 Key to Return");
+  forms.OverlayFlag = overlay;
+  forms.DrawValuesFlag = true;
+  LoadFieldSequence(forms);
+  forms.CurrentStep = 1;
+}
+
+// The edit loop of the two auxiliary pages: Up and Left back, anything else forward; after
+// the last step compute() runs and the edit starts again at step 1. Ends with F10.
+template <typename Compute>
+void EditAuxiliaryPage(FormsState& forms, int page, bool overlay, Compute compute) {
+  do {
+    ShowPage(forms, page, kScreenMode, overlay, SequenceField(forms, forms.CurrentStep), true,
+             kGasKeys, forms.ResultKey);
+    if (forms.ResultKey == ScanCode::Up || forms.ResultKey == ScanCode::Left) {
+      if (--forms.CurrentStep <= 0) forms.CurrentStep = forms.StepCount;
+    } else if (++forms.CurrentStep > forms.StepCount) {
+      compute();
+      forms.CurrentStep = 1;
+    }
+  } while (forms.ResultKey != ScanCode::F10);
+}
+
+}  // namespace
+
+void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel) {
+  PageValues page(forms, kGasPage, forms.WorkRecord);
+  page.SetReal(1, gas.GasTemperature);
+  page.SetReal(2, gas.BottomPressure);
+  page.SetReal(3, gas.TopPressure);
+  page.SetReal(kHenryField, gas.HenryConstant * 0.0001);
+  page.SetReal(5, gas.InletMoleFraction * 100.0);
+  page.SetReal(6, gas.OutletMoleFraction * 100.0);
+  page.SetReal(7, gas.CompressibilityFactor);
+  page.SetReal(8, gas.InletMolarFlow);
+  page.SetReal(9, gas.OutletMolarFlow);
+  page.SetReal(kDiffusivityField, gas.GasDiffusivity * 100000.0);
+  page.SetReal(11, gas.InletMolWeight);
+  page.SetReal(12, gas.OutletMolWeight);
+  int field = 13;
+  for (Real48 r : ProfileResults(gas)) page.SetReal(field++, r);
+  page.SetReal(31, gas.GasHoldup);
+  page.SetReal(32, gas.BubbleDiameter);
+  page.SetReal(33, vessel.LiquidLevel);
+  page.SetReal(34, vessel.LiquidLevel / (1.0 - gas.GasHoldup));
+  page.SetString(35, gas.FlowRegime.Get());
+  page.SetReal(36, gas.InterfacialArea);
+  page.SetReal(37, gas.RefKlaAdjusted);
+  page.SetReal(38, gas.RefKla);
+  page.SetReal(39, gas.RefTransferPerVolume * 100.0);
+  page.SetReal(40, gas.RefTransferRate);
+  page.SetReal(41, gas.SysKlaPerHenry);
+  page.SetReal(42, gas.SysKla);
+  page.SetReal(43, gas.SysTransferPerVolume * 100.0);
+  page.SetReal(44, gas.SysTransferRate);
+  forms.WorkToScreenData();
+}
+
+void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel) {
+  FillGasPage(forms, gas, vessel);
+  forms.CurrentPage = kGasPage;
+  forms.OverlayFlag = false;
+  forms.DrawValuesFlag = true;
+  ShowPage(forms, kGasPage, kScreenMode, false, 0, true, forms.ExitKeys, forms.ResultKey);
+}
+
+void TakeGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
+                   const VesselData& vessel, GasDispersionTrace* trace) {
+  PageValues page(forms, kGasPage, forms.WorkRecord);
+  gas.GasTemperature = page.GetReal(1);
+  gas.GasTemperatureR = gas.GasTemperature + 460.0;
+  gas.TopPressure = page.GetReal(3);
+  gas.BottomPressure = BottomPressureOf(gas.TopPressure, liquid, vessel);
+  gas.HenryConstant = page.GetReal(kHenryField) * 10000.0;
+  gas.InletMoleFraction = page.GetReal(5) / 100.0;
+  gas.OutletMoleFraction = page.GetReal(6) / 100.0;
+  gas.CompressibilityFactor = page.GetReal(7);
+  if (gas.CompressibilityFactor == 0 || gas.CompressibilityFactor > Stored(2.0))
+    gas.CompressibilityFactor = 1.0;
+  gas.InletMolarFlow = page.GetReal(8);
+  gas.OutletMolarFlow = page.GetReal(9);
+  gas.GasDiffusivity = page.GetReal(kDiffusivityField) * 0.00001;
+  gas.InletMolWeight = page.GetReal(11);
+  gas.OutletMolWeight = page.GetReal(12);
+  gas.BubbleDiameter = BubbleDiameterOf(liquid.MixtureSurfaceTension, liquid.MixtureDensity);
+  if (gas.BubbleDiameter < Stored(0.125)) gas.BubbleDiameter = 0.125;
+  ComputeGasDispersion(gas, liquid, vessel, trace);
+}
+
+bool EnterDiffusivity(FormsState& forms, GasBlock& gas, GasAuxBlock& aux,
+                      const LiquidBlock& liquid) {
+  OpenAuxiliaryPage(forms, kDiffusivityPage, false);
+  PageValues page(forms, kDiffusivityPage, forms.ScreenDataRecord);
+  page.SetReal(1, gas.GasTemperature);
+  page.SetReal(2, liquid.MixtureViscosity);
+  page.SetReal(3, aux.AssociationFactor);
+  page.SetReal(4, aux.SolventMolWeight);
+  page.SetReal(5, aux.SoluteMolarVolume);
+  bool computed = false;
+  EditAuxiliaryPage(forms, kDiffusivityPage, false, [&]() {
+    aux.DiffusionTemperature = page.GetReal(1);
+    aux.SolventViscosity = page.GetReal(2);
+    aux.AssociationFactor = page.GetReal(3);
+    aux.SolventMolWeight = page.GetReal(4);
+    aux.SoluteMolarVolume = page.GetReal(5);
+    aux.DiffusivityResult =
+        WilkeChangDiffusivity(aux.DiffusionTemperature, aux.AssociationFactor, aux.SolventMolWeight,
+                              aux.SolventViscosity, aux.SoluteMolarVolume);
+    page.SetReal(6, aux.DiffusivityResult * 100000.0);
+    if (aux.DiffusivityResult.IsValid()) {
+      gas.GasDiffusivity = aux.DiffusivityResult;
+      computed = true;
+      ShowMessage(forms.Screen, "Press F10 Key to Return");
+    } else {
+      // No diffusivity: the gas keeps the one it had; the result shows '*'.
+      Beep(forms.Screen);
+      ShowMessage(forms.Screen, DiffusivityProblem(aux));
+    }
+  });
+  return computed;
+}
+
+bool EnterHenryConstant(FormsState& forms, GasAuxBlock& aux, Real48& H) {
+  OpenAuxiliaryPage(forms, kHenryPage, true);
+  PageValues page(forms, kHenryPage, forms.ScreenDataRecord);
+  page.SetReal(1, aux.GasSolubility);
+  page.SetReal(2, aux.HenryTemperature);
+  bool computed = false;
+  EditAuxiliaryPage(forms, kHenryPage, true, [&]() {
+    aux.GasSolubility = page.GetReal(1);
+    aux.HenryResult = HenryConstantOf(aux.GasSolubility, page.GetReal(2));
+    aux.HenryTemperature = page.GetReal(2);
+    page.SetReal(3, aux.HenryResult);
+    if (aux.HenryResult.IsValid()) {
+      H = aux.HenryResult;
+      computed = true;
+      ShowMessage(forms.Screen, "Press F10 Key to Return");
+    } else {
+      // No constant: the gas keeps the one it had; the result shows '*'.
+      Beep(forms.Screen);
+      ShowMessage(forms.Screen, " Check the solubility: it must not be 0");
+    }
+  });
+  return computed;
+}
+
+void EnterGasData(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlock& liquid,
+                  const VesselData& vessel) {
+  forms.CurrentStep = 1;
+  bool done = false;
+  while (!done) {
+    ShowMessage(forms.Screen, "Press F10 Key when done, F1 = Diffusion F2 = Henry Law ");
+    BlockCursor(forms.Screen);
+    forms.OverlayFlag = false;
+    forms.DrawValuesFlag = true;
+    forms.CurrentPage = kGasPage;
+    LoadFieldSequence(forms);
+    for (;;) {
+      ShowPage(forms, kGasPage, kScreenMode, false, SequenceField(forms, forms.CurrentStep), true,
+               kGasKeys, forms.ResultKey);
+      std::uint8_t key = forms.ResultKey;
+      if (key == ScanCode::F10) {
+        done = true;
+        break;
+      }
+      if (key == ScanCode::F1 || key == ScanCode::F2) {
+        // The values typed on page 6 wait in the WorkRecord while the auxiliary page uses the
+        // ScreenDataRecord; they come back with the auxiliary result in its field.
+        forms.ScreenDataToWork();
+        int step = forms.CurrentStep;
+        bool computed = key == ScanCode::F1 ? EnterDiffusivity(forms, gas, aux, liquid)
+                                            : EnterHenryConstant(forms, aux, gas.HenryConstant);
+        forms.WorkToScreenData();
+        PageValues page(forms, kGasPage, forms.ScreenDataRecord);
+        if (computed && key == ScanCode::F1)
+          page.SetReal(kDiffusivityField, gas.GasDiffusivity * 100000.0);
+        if (computed && key == ScanCode::F2) page.SetReal(kHenryField, gas.HenryConstant * 0.0001);
+        forms.CurrentStep = step;
+        break;  // back to the loop head: the message and page 6 again
+      }
+      forms.CurrentStep = NextGasStep(forms.CurrentStep, key, forms.StepCount);
+    }
+  }
+  forms.ScreenDataToWork();
+  gas.GasEntered = true;
+  GasDispersionTrace trace;
+  TakeGasInputs(forms, gas, liquid, vessel, &trace);
+  if (trace.PropertyFactorZero) ShowPropertyFactorZero(forms, liquid);
+}
+
+void GasMenu(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlock& liquid,
+             const VesselData& vessel) {
+  TextScreen& screen = forms.Screen;
+  ClearMenuScreen(forms);
+  gas.HoldupMethod = 0;
+  if (!gas.GasEntered) {
+    forms.ClearScreenData();
+    EnterGasData(forms, gas, aux, liquid, vessel);
+  } else {
+    FillGasPage(forms, gas, vessel);
+    GasDispersionTrace trace;
+    TakeGasInputs(forms, gas, liquid, vessel, &trace);
+    if (trace.PropertyFactorZero) ShowPropertyFactorZero(forms, liquid);
+    gas.GasEntered = true;
+  }
+  bool computed = true;
+  for (;;) {
+    ShowGasPage(forms, gas, vessel);
+    if (computed) ReportGasProblem(forms, gas, liquid);
+    computed = false;
+    HideCursor(screen);
+    const char* prompt =
+        gas.HoldupMethod == 1
+            ? " A)ccept  B)ubble size  S)ystem {Holdup} R)epeat  H)elp  P)rint "
+            : " A)ccept  B)ubble size  S)ystem {Air-Water}  R)epeat  H)elp  P)rint ";
+    char key = PromptKey(screen, prompt, "ABHPRS");
+    switch (key) {
+      case 'A':
+        LineCursor(screen);
+        return;
+      case 'B': {
+        BlockCursor(screen);
+        PageValues bubble(forms, kBubblePage, forms.ScreenDataRecord);
+        bubble.SetReal(1, 0.0);
+        ShowPage(forms, kBubblePage, kScreenMode, true, 1, true, "", forms.ResultKey);
+        gas.BubbleDiameter = bubble.GetReal(1);
+        if (gas.BubbleDiameter == 0) gas.BubbleDiameter = 0.125;
+        Recompute(forms, gas, liquid, vessel);
+        computed = true;
+        break;
+      }
+      case 'S':
+        gas.HoldupMethod = gas.HoldupMethod == 0 ? 1 : 0;
+        Recompute(forms, gas, liquid, vessel);
+        computed = true;
+        break;
+      case 'R':
+        BlockCursor(screen);
+        EnterGasData(forms, gas, aux, liquid, vessel);
+        computed = true;
+        break;
+      case 'H':
+        ShowHelpPage(forms, kGasHelpPage, " Press ENTER to Return to Gas Menu");
+        break;
+      case 'P':
+        ShowPage(forms, kGasPage, kPrinterMode, false, 0, false, forms.ExitKeys, forms.ResultKey);
+        break;
+    }
+  }
+}
+
+std::vector<PageRequirement> GasPages() {
+  return {
+      {kGasPage, "R*34 S18 R*9", "1 3 4 5 6 7 8 9 10 11 12"},
+      {kBubblePage, "R", "1"},
+      {kDiffusivityPage, "R*6", "1 2 3 4 5"},
+      {kHenryPage, "R*3", "1 2"},
+      {kGasHelpPage, "", ""},
+  };
+}

@@ -1,0 +1,255 @@
+#include "gasmixer/main_menu.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "forms/file_list.h"
+#include "forms/page_values.h"
+#include "forms/run_time_error.h"
+#include "forms/show_page.h"
+#include "forms/utilities.h"
+#include "gasmixer/gas_data.h"
+#include "gasmixer/gas_state.h"
+#include "gasmixer/gassed_agitator.h"
+#include "gasmixer/gassed_results.h"
+#include "gasmixer/menu_screen.h"
+#include "gasmixer/liquid_data.h"
+#include "vessel/vessel_menu.h"
+
+namespace {
+
+constexpr const char* kSequenceFileName = "gas3.inp";
+constexpr const char* kScreenFileName = "GAS3.PIC";
+
+// Placeholder of the values New puts in: small, never zero, so every division is defined.
+constexpr Real kPlaceholder = 0.001;
+
+// The file exists and opens for reading; otherwise the program ends here.
+void CheckOpens(const std::string& path, const char* name) {
+  if (path.empty())
+    RunTimeError(std::string(name) + ": not found in the current directory or the data folder");
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) RunTimeError(path + ": " + std::strerror(errno));
+  std::fclose(file);
+}
+
+// The loop cannot run on a screen file whose page 1 has no option field to edit.
+void CheckOptionField(const FormsState& forms, const std::string& screenFile) {
+  const FieldTable& table = forms.Library.PageFields[kGasMainMenuPage];
+  if (!FieldFits(table, 1, forms.RecordSize()) || table.Fields[0].Kind != kCharField)
+    RunTimeError(screenFile + ": page 1 has no option field");
+}
+
+void NotBuilt(GasMixerState& state, const char* command) {
+  Refuse(state.Forms.Screen, std::string(" ") + command + " is not built into this program yet");
+}
+
+// The agitator values New puts in, before the defaults of the agitator command.
+void NewAgitatorValues(AgitatorBlock& agitator) {
+  agitator.ImpellerType = '1';
+  agitator.BladeCount = 4;
+  agitator.GassingImpellerCount = 1;
+  agitator.ImpellerSpeed = 10.0;
+  for (Real48* value :
+       {&agitator.BladeRatio, &agitator.Spare372, &agitator.Spare384, &agitator.Spare402,
+        &agitator.Spare414, &agitator.Spare426, &agitator.Spare444})
+    *value = kPlaceholder;
+}
+
+// Steps 3-5 of the loop: "1" in the option field, the field edited on page 1 (drawn when
+// another page is on the screen, values not redrawn); the option in upper case. Enter or a
+// cursor key on the untouched field leave the "1".
+char ReadOption(FormsState& forms) {
+  PageValues values(forms, kGasMainMenuPage, forms.ScreenDataRecord);
+  values.SetChar(1, '1');
+  forms.CurrentPage = kGasMainMenuPage;
+  forms.CurrentStep = 1;
+  HideCursor(forms.Screen);
+  LoadFieldSequence(forms);
+  ShowPage(forms, kGasMainMenuPage, kScreenMode, false, SequenceField(forms, 1), false, "",
+           forms.ResultKey);
+  char option = values.GetChar(1);
+  if (option >= 'a' && option <= 'z') option = static_cast<char>(option - 'a' + 'A');
+  return option;
+}
+
+}  // namespace
+
+GasMixerModules GasDesignModules() {
+  return GasMixerModules{
+      [](GasMixerState& s) {
+        BlockCursor(s.Forms.Screen);
+        VesselMenu(s.Forms, s.Vessel,
+                   VesselMenuSetup{kGasVesselHelpPage, " Press ENTER to Return to Vessel Menu"},
+                   s.Liquid.FluidEntered, s.Liquid.LiquidVolume);
+      },
+      [](GasMixerState& s) {
+        BlockCursor(s.Forms.Screen);
+        LiquidMenu(s.Forms, s.Liquid, s.Vessel);
+      },
+      [](GasMixerState& s) {
+        BlockCursor(s.Forms.Screen);
+        GasMenu(s.Forms, s.Gas, s.GasAux, s.Liquid, s.Vessel);
+      },
+      [](GasMixerState& s) { GassedAgitatorMenu(s); },
+      [](GasMixerState& s) { ChangeDataDirectory(s.Forms); },
+      [](GasMixerState& s) { NotBuilt(s, "Loading a case"); },
+      [](GasMixerState& s) { NotBuilt(s, "Saving a case"); },
+  };
+}
+
+void StartGasMixer(GasMixerState& state) {
+  StartGasMixer(state, FindDataFile(kSequenceFileName), FindDataFile(kScreenFileName));
+}
+
+void StartGasMixer(GasMixerState& state, const std::string& sequenceFile,
+                   const std::string& screenFile) {
+  FormsState& forms = state.Forms;
+  DetectVideo(forms.Screen);
+  forms.ExitKeys = "\x1b";
+  CheckOpens(sequenceFile, kSequenceFileName);
+  CheckOpens(screenFile, kScreenFileName);
+  forms.CachedPage = 0;
+  forms.OverlayFlag = true;
+  forms.DrawValuesFlag = true;
+  state.Gas.GasEntered = false;
+  state.Vessel.LiquidLevelText = "Empty";
+  forms.ResultKey = 32;
+  ShowMessage(forms.Screen, "Initiating Program -- Please Wait ");
+  std::string error = ReadScreenFile(forms.Library, screenFile, kGasPageCount);
+  if (error.empty()) error = ReadSequenceFile(forms.Library, sequenceFile);
+  if (!error.empty()) RunTimeError(error);
+  CheckOptionField(forms, screenFile);
+  InitFileUnit(forms);  // also clears the screen
+  ResetCase(state);
+  ResetAgitatorDefaults(state.Agitator);
+  forms.CaseFileName.clear();
+}
+
+void ResetCase(GasMixerState& state) {
+  state.Vessel = VesselBlock{};
+  state.Liquid = LiquidBlock{};
+  state.Gas = GasBlock{};
+  state.GasAux = GasAuxBlock{};
+  state.Agitator = AgitatorBlock{};
+  state.Upper = UpperBlock{};
+  state.Forms.OverlayFlag = true;
+  state.Forms.DrawValuesFlag = true;
+  state.Gas.GasEntered = false;
+  state.Vessel.LiquidLevelText = "Empty";
+
+  VesselBlock& vessel = state.Vessel;
+  for (Real48* value : {&vessel.VesselDiameter, &vessel.StraightSide, &vessel.HeadVolume,
+                        &vessel.CrossSectionArea, &vessel.ShellVolume, &vessel.HeadArea,
+                        &vessel.HeadDepth, &vessel.ShellArea, &vessel.DesignPressure})
+    *value = kPlaceholder;
+  vessel.LiquidLevel = 0.0;
+  vessel.AllowableStress = 17500.0;
+  vessel.JointEfficiency = 0.85;
+  vessel.CorrosionAllowance = 0.125;
+  vessel.PlateDensity = 0.283;
+
+  LiquidRecord& first = state.Liquid.FirstLiquid;
+  first.Volume = kPlaceholder;
+  first.Density = 63.3;
+  first.Viscosity = 1.0;
+  first.HeatCapacity = 1.0;
+  first.Conductivity = 0.32;
+  first.SurfaceTension = 73.0;
+  LiquidRecord& second = state.Liquid.SecondLiquid;
+  for (Real48* value : {&second.Volume, &second.Density, &second.Viscosity, &second.HeatCapacity,
+                        &second.Conductivity, &second.SurfaceTension})
+    *value = kPlaceholder;
+
+  state.Gas.GasTemperature = 100.0;
+  state.Gas.CompressibilityFactor = 1.0;
+  state.Gas.BubbleDiameter = 0.125;
+
+  GasAuxBlock& aux = state.GasAux;
+  aux.HenryTemperature = 100.0;
+  aux.GasSolubility = 0.2;
+  aux.AssociationFactor = 1.0;
+  aux.SolventMolWeight = 18.0;
+  aux.SoluteMolarVolume = 20.0;
+
+  NewAgitatorValues(state.Agitator);
+}
+
+bool ConfirmQuit(TextScreen& screen) {
+  ShowMessage(screen, " Confirm Quit Program ? [ Y / N ] ");
+  return ReadKeyInSet(screen, "YN") == 'Y';
+}
+
+void MainMenu(GasMixerState& state, const GasMixerModules& modules) {
+  FormsState& forms = state.Forms;
+  TextScreen& screen = forms.Screen;
+  forms.ClearScreenData();
+  for (;;) {
+    ClearMessageLine(screen);
+    ShowMessage(screen, " Select an Option -- Press Return -- H for Help");
+    switch (ReadOption(forms)) {
+      case '1':
+        modules.Vessel(state);
+        break;
+      case '2':
+        if (state.Vessel.VesselEntered)
+          modules.Liquid(state);
+        else
+          Refuse(screen, " You must input Vessel Data First");
+        break;
+      case '3':
+        if (state.Vessel.VesselEntered && state.Liquid.FluidEntered)
+          modules.Gas(state);
+        else
+          Refuse(screen, " Input liquid Fluid Data First");
+        break;
+      case '4':
+        if (state.Gas.GasEntered)
+          modules.Agitator(state);
+        else
+          Refuse(screen, " Input Gas Data First");
+        break;
+      case '5':
+        modules.Directory(state);
+        break;
+      case '6':
+        modules.Load(state);
+        break;
+      case '7':
+        modules.Save(state);
+        break;
+      case '8':
+        ResetCase(state);
+        ResetAgitatorDefaults(state.Agitator);
+        break;
+      case '9':
+        break;
+      case 'E':
+        if (ConfirmQuit(screen)) {
+          screen.TextColor(7);
+          screen.TextBackground(0);
+          screen.ClrScr();
+          screen.Flush();
+          return;
+        }
+        break;
+      case 'H':
+        forms.CurrentPage = kGasMainHelpPage;
+        ShowHelpPage(forms, kGasMainHelpPage, " Press Enter to Return to Main Menu");
+        break;
+      default:
+        Beep(screen);
+        break;
+    }
+  }
+}
+
+std::vector<PageRequirement> MainMenuPages() {
+  return {
+      {kGasMainMenuPage, "C", "1"},
+      {kGasMainHelpPage, "", ""},
+  };
+}
