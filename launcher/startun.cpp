@@ -20,11 +20,11 @@ const char* const kLabelTexts[11] = {
     "The Mixer package designs the vessel, the batch liquid, the agitator and its shaft.",
     "The GasMixer package adds the gas feed, dispersion, kLa and the gassed agitators.",
     "The Network Demo will solve complex liquid and or gas pipe networks.",
-    "The Pipe Sizing package sizes single phase, two phase and adiabatic flow lines.",
+    "The Pipe Sizing package covers single phase lines and pipe networks.",
     "Load Example Problems as first step. ",
     "User input is accepted in the Network",
-    "The full packages add Shaft Sizing and metric versions of Mixer and GasMixer.",
-    "Instructions / Ordering  tells how to obtain the full packages.",
+    "Both design the vessel: heads, volumes, wall thickness and weight.",
+    "Instructions / Ordering  tells how to obtain and install the suite.",
     "demo program for small cases.  ",
 };
 
