@@ -1,0 +1,350 @@
+#include "forms/curses_console.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "forms/cp437.h"
+#include "forms/run_time_error.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The key table
+
+struct KeyCase {
+  const char* Name;
+  bool IsKeyCode;
+  std::uint32_t Value;
+  DosKey Expected;
+};
+
+constexpr DosKey Ch(std::uint8_t c) { return DosKey{DosKey::Character, c}; }
+constexpr DosKey Sc(std::uint8_t c) { return DosKey{DosKey::Scan, c}; }
+constexpr DosKey kNone{};
+
+TEST(KeyTable, EveryKeyGivesItsDosCode) {
+  const KeyCase cases[] = {
+      {"CR", false, '\r', Ch(13)},
+      {"LF", false, '\n', Ch(13)},
+      {"keypad Enter", true, KEY_ENTER, Ch(13)},
+      {"Ctrl+H", false, 8, Ch(8)},
+      {"Backspace", true, KEY_BACKSPACE, Ch(8)},
+      {"DEL", false, 127, Ch(127)},
+      {"Escape", false, 27, Ch(27)},
+      {"Ctrl+B", false, 2, Ch(2)},
+      {"Ctrl+C", false, 3, Ch(3)},
+      {"Tab", false, 9, Ch(9)},
+      {"NUL is no lead byte", false, 0, kNone},
+      {"space", false, ' ', Ch(' ')},
+      {"digit", false, '7', Ch('7')},
+      {"letter", false, 'q', Ch('q')},
+      {"tilde", false, '~', Ch('~')},
+      {"Up", true, KEY_UP, Sc(0x48)},
+      {"Down", true, KEY_DOWN, Sc(0x50)},
+      {"Left", true, KEY_LEFT, Sc(0x4B)},
+      {"Right", true, KEY_RIGHT, Sc(0x4D)},
+      {"Home", true, KEY_HOME, Sc(0x47)},
+      {"End", true, KEY_END, Sc(0x4F)},
+      {"PgUp", true, KEY_PPAGE, Sc(0x49)},
+      {"PgDn", true, KEY_NPAGE, Sc(0x51)},
+      {"Ins", true, KEY_IC, Sc(0x52)},
+      {"Del", true, KEY_DC, Sc(0x53)},
+      {"keypad Home", true, KEY_A1, Sc(0x47)},
+      {"keypad PgDn", true, KEY_C3, Sc(0x51)},
+      {"F1", true, KEY_F(1), Sc(0x3B)},
+      {"F5", true, KEY_F(5), Sc(0x3F)},
+      {"F10", true, KEY_F(10), Sc(0x44)},
+      {"F11 has no DOS code here", true, KEY_F(11), kNone},
+      {"keypad centre", true, KEY_B2, kNone},
+      {"mouse", true, KEY_MOUSE, kNone},
+      {"e acute", false, 0xE9, Ch(130)},
+      {"u umlaut", false, 0xFC, Ch(129)},
+      {"degree sign", false, 0xB0, Ch(248)},
+      {"micro sign", false, 0xB5, Ch(230)},
+      {"no-break space", false, 0xA0, Ch(255)},
+      {"a smiley is no Ctrl+A", false, 0x263A, kNone},
+      {"a house is no DEL", false, 0x2302, kNone},
+      {"euro sign is not in CP437", false, 0x20AC, kNone},
+      {"past Unicode", false, 0x110000, kNone},
+  };
+  for (const KeyCase& c : cases) {
+    DosKey got = TranslateKey(c.IsKeyCode, c.Value);
+    EXPECT_EQ(got.What, c.Expected.What) << c.Name;
+    EXPECT_EQ(got.Code, c.Expected.Code) << c.Name;
+  }
+}
+
+TEST(KeyTable, EveryCp437CharacterAboveAsciiTypesAsItsCode) {
+  for (int code = 128; code < 256; ++code) {
+    DosKey got = TranslateKey(false, Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+    EXPECT_EQ(got, Ch(static_cast<std::uint8_t>(code))) << code;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colours
+
+TEST(CellLooks, ColourPairsShowTheAttributesColours) {
+  // The curses colour of each DOS colour: DOS 1 blue, 2 green, 3 cyan, 4 red, 5 magenta,
+  // 6 brown (curses yellow), 7 light grey (curses white).
+  const short dosToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  for (ColourDepth depth : {ColourDepth::Eight, ColourDepth::Sixteen}) {
+    std::set<int> pairs;
+    for (int attr = 0; attr < 128; ++attr) {
+      CellLook look = LookOf(static_cast<std::uint8_t>(attr), depth);
+      ASSERT_GE(look.Pair, 0);
+      ASSERT_LE(look.Pair, PairCount(depth));
+      pairs.insert(look.Pair);
+      short fg = -1, bg = -1;
+      PairColours(look.Pair, depth, fg, bg);
+      int dosFg = attr & 0x0F;
+      short wantFg = dosToCurses[dosFg & 7];
+      if (depth == ColourDepth::Sixteen && dosFg >= 8) wantFg += 8;
+      EXPECT_EQ(fg, wantFg) << "attr " << attr;
+      EXPECT_EQ(bg, dosToCurses[(attr >> 4) & 7]) << "attr " << attr;
+      // Eight colours: a bright foreground is the dark one in bold.
+      EXPECT_EQ(look.Bold, depth == ColourDepth::Eight && dosFg >= 8) << "attr " << attr;
+      EXPECT_FALSE(look.Reverse);
+    }
+    EXPECT_EQ(static_cast<int>(pairs.size()), PairCount(depth) + 1);
+    // Light grey on black, the normal text, is the terminal's own pair 0.
+    EXPECT_EQ(LookOf(0x07, depth).Pair, 0);
+  }
+}
+
+TEST(CellLooks, MonochromeLook) {
+  struct Case {
+    std::uint8_t Attr;
+    CellLook Expected;  // Pair, Bold, Blink, Reverse, Underline
+  } cases[] = {
+      {0x07, {0, false, false, false, false}},  // normal text
+      {0x0F, {0, true, false, false, false}},   // bright
+      {0x70, {0, false, false, true, false}},   // inverse
+      {0x1F, {0, true, false, true, false}},    // white on blue
+      {0x01, {0, false, false, false, true}},   // blue: underlined, as the monochrome adapter
+      {0x09, {0, true, false, false, true}},    // light blue: bright and underlined
+      {0x87, {0, false, true, false, false}},   // blinking
+      {0xF0, {0, false, true, true, false}},    // blinking inverse
+  };
+  for (const Case& c : cases) EXPECT_EQ(LookOf(c.Attr, ColourDepth::None), c.Expected) << +c.Attr;
+  // Blink stays blink in colour too (bit 7 is never a bright background).
+  EXPECT_TRUE(LookOf(0x9E, ColourDepth::Sixteen).Blink);
+  EXPECT_EQ(LookOf(0x9E, ColourDepth::Sixteen).Pair, LookOf(0x1E, ColourDepth::Sixteen).Pair);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Glyphs outside a UTF-8 locale
+
+TEST(NarrowGlyphs, LinesUseTheLineDrawingSetAndEveryCodeHasAPlainCharacter) {
+  struct Case {
+    std::uint8_t Code;
+    char LineDrawing;
+    char Ascii;
+  } cases[] = {
+      {0xC4, 'q', '-'}, {0xCD, 'q', '-'}, {0xB3, 'x', '|'}, {0xBA, 'x', '|'}, {0xDA, 'l', '+'},
+      {0xC9, 'l', '+'}, {0xBF, 'k', '+'}, {0xBB, 'k', '+'}, {0xC0, 'm', '+'}, {0xC8, 'm', '+'},
+      {0xD9, 'j', '+'}, {0xBC, 'j', '+'}, {0xC3, 't', '+'}, {0xCC, 't', '+'}, {0xB4, 'u', '+'},
+      {0xB9, 'u', '+'}, {0xC2, 'w', '+'}, {0xCB, 'w', '+'}, {0xC1, 'v', '+'}, {0xCA, 'v', '+'},
+      {0xC5, 'n', '+'}, {0xCE, 'n', '+'}, {0xC7, 't', '+'}, {0xD1, 'w', '+'}, {0xB0, 0, '.'},
+      {0xB1, 0, ':'},   {0xB2, 0, '#'},   {0xDB, 0, '#'},   {'A', 0, 'A'},    {' ', 0, ' '},
+      {0, 0, ' '},      {0x82, 0, 'e'},                                      // é
+      {0x9A, 0, 'U'},   {0xE6, 0, 'u'},   {0xF8, 0, 'o'},   {0xF1, 0, '+'},  // Ü µ ° ±
+      {0xFD, 0, '2'},   {0xFF, 0, ' '},   {0x10, 0, '>'},   {0x7F, 0, '^'},  // ² nbsp ► ⌂
+  };
+  for (const Case& c : cases) {
+    NarrowGlyph glyph = NarrowGlyphOf(c.Code);
+    EXPECT_EQ(glyph.LineDrawing, c.LineDrawing) << +c.Code;
+    EXPECT_EQ(glyph.Ascii, c.Ascii) << +c.Code;
+  }
+  for (int code = 0; code < 256; ++code) {
+    char ascii = NarrowGlyphOf(static_cast<std::uint8_t>(code)).Ascii;
+    EXPECT_TRUE(ascii >= 32 && ascii < 127) << code;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The console on a pseudo-terminal: what it sends, and the keys it reads from real bytes
+
+class PtyConsole : public ::testing::Test {
+ protected:
+  void Open(const char* term, const char* locale, int columns = 80, int rows = 25) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    int slave = -1;
+    ASSERT_EQ(openpty(&Master, &slave, nullptr, nullptr, &size), 0);
+    Input = fdopen(dup(slave), "r");
+    Output = fdopen(slave, "w");
+    setenv("TERM", term, 1);
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    SavedLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, locale);
+    Console = std::make_unique<CursesConsole>(Input, Output);
+    alarm(20);  // a key the console never delivers ends the test binary instead of hanging it
+  }
+
+  void TearDown() override {
+    alarm(0);
+    Console.reset();
+    if (Input != nullptr) std::fclose(Input);
+    if (Output != nullptr) std::fclose(Output);
+    if (Master >= 0) close(Master);
+    if (!SavedLocale.empty()) std::setlocale(LC_ALL, SavedLocale.c_str());
+  }
+
+  // What the console has sent to the terminal since the last call.
+  std::string Drain() {
+    std::string sent;
+    pollfd p{Master, POLLIN, 0};
+    char buffer[4096];
+    while (poll(&p, 1, 50) > 0 && (p.revents & POLLIN) != 0) {
+      ssize_t n = read(Master, buffer, sizeof buffer);
+      if (n <= 0) break;
+      sent.append(buffer, static_cast<std::size_t>(n));
+    }
+    return sent;
+  }
+
+  void Press(const std::string& bytes) {
+    ASSERT_EQ(write(Master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  std::vector<int> ReadKeys(int count) {
+    std::vector<int> keys;
+    for (int i = 0; i < count; ++i) keys.push_back(Console->ReadKey());
+    return keys;
+  }
+
+  int Master = -1;
+  std::FILE* Input = nullptr;
+  std::FILE* Output = nullptr;
+  std::string SavedLocale;
+  std::unique_ptr<CursesConsole> Console;
+};
+
+TEST_F(PtyConsole, ColourDepthAndGlyphsFollowTheTerminalAndTheLocale) {
+  Open("vt100", "C");
+  Drain();
+  EXPECT_FALSE(Console->HasColour());
+  EXPECT_FALSE(Console->Unicode());
+  VideoBuffer cells;
+  cells.fill(Cell{' ', 0x07});
+  cells[0] = Cell{0xC9, 0x07};  // ╔
+  cells[1] = Cell{0xCD, 0x07};  // ═
+  Console->Show(cells, 1, 1);
+  std::string sent = Drain();
+  // vt100 draws lines from its line-drawing set (shift out, the letters, shift in); no UTF-8.
+  EXPECT_NE(sent.find("lq"), std::string::npos) << sent;
+  for (unsigned char c : sent) EXPECT_LT(c, 0x80) << sent;
+}
+
+TEST_F(PtyConsole, SixteenColoursAndUnicodeOnAColourTerminalInUtf8) {
+  Open("xterm-256color", "C.UTF-8");
+  Drain();
+  EXPECT_TRUE(Console->HasColour());
+  EXPECT_EQ(Console->Colours(), ColourDepth::Sixteen);
+  ASSERT_TRUE(Console->Unicode());
+  VideoBuffer cells;
+  cells.fill(Cell{' ', 0x07});
+  cells[0] = Cell{0xC9, 0x1F};  // ╔ white on blue
+  cells[1] = Cell{0xF8, 0x1F};  // °
+  Console->Show(cells, 1, 1);
+  std::string sent = Drain();
+  EXPECT_NE(sent.find("\u2554\u00B0"), std::string::npos);
+}
+
+TEST_F(PtyConsole, OnlyTheChangedCellsAreSentAgain) {
+  Open("xterm-256color", "C.UTF-8");
+  VideoBuffer cells;
+  for (int i = 0; i < kScreenColumns * kScreenRows; ++i)
+    cells[static_cast<std::size_t>(i)] = Cell{static_cast<std::uint8_t>('A' + i % 26), 0x1E};
+  Drain();
+  Console->Show(cells, 1, 1);
+  EXPECT_GT(Drain().size(), 2000u);  // the whole screen the first time
+  Console->Show(cells, 1, 1);
+  EXPECT_EQ(Drain(), "");  // nothing changed: nothing sent
+  cells[12 * kScreenColumns + 40] = Cell{'#', 0x1E};
+  Console->Show(cells, 1, 1);
+  std::string sent = Drain();
+  EXPECT_NE(sent.find('#'), std::string::npos);
+  EXPECT_LT(sent.size(), 80u) << sent;  // the cell, its colours and the cursor: not the page
+}
+
+TEST_F(PtyConsole, KeysFromTheTerminalsBytes) {
+  Open("xterm-256color", "C.UTF-8");
+  // xterm in keypad mode: Up ESC O A, F1 ESC O P, F10 ESC [ 2 1 ~.
+  Press("a\r\x1bOA\x1bOP\x1b[21~\x02");
+  EXPECT_EQ(ReadKeys(9), (std::vector<int>{'a', 13, 0, 0x48, 0, 0x3B, 0, 0x44, 2}));
+  // A character typed in UTF-8 arrives as its CP437 code.
+  Press("\xC3\xA9");
+  EXPECT_EQ(Console->ReadKey(), 130);
+}
+
+TEST_F(PtyConsole, EscapeAloneIsEscapeAndAnUnknownSequenceLeavesNoCharacters) {
+  Open("xterm-256color", "C.UTF-8");
+  Press("\x1b");
+  EXPECT_EQ(Console->ReadKey(), 27);
+  // An escape sequence no key of the terminal's description sends, then x.
+  Press("\x1b[99;5~x");
+  EXPECT_EQ(Console->ReadKey(), 'x');
+  // Two Escapes pressed quickly are two Escapes; Alt and a letter is no key.
+  Press("\x1b\x1b");
+  EXPECT_EQ(ReadKeys(2), (std::vector<int>{27, 27}));
+  Press("\x1bqz");
+  EXPECT_EQ(Console->ReadKey(), 'z');
+}
+
+TEST_F(PtyConsole, WaitForKeyLeavesTheKeyForReadKey) {
+  Open("xterm-256color", "C.UTF-8");
+  Press("\x1bOB");
+  Console->WaitForKey();
+  Console->WaitForKey();
+  EXPECT_EQ(ReadKeys(2), (std::vector<int>{0, 0x50}));
+}
+
+TEST_F(PtyConsole, ATerminalTooSmallForThePageShowsTheRequestInstead) {
+  Open("xterm-256color", "C.UTF-8", 70, 25);
+  std::string sent = Drain();
+  VideoBuffer cells;
+  cells.fill(Cell{'Z', 0x07});
+  Console->Show(cells, 1, 1);
+  sent += Drain();
+  EXPECT_NE(sent.find("Please enlarge the terminal to at least 80 columns and 25 rows"),
+            std::string::npos)
+      << sent;
+  EXPECT_NE(sent.find("(now 70"), std::string::npos) << sent;  // the size it has now
+  EXPECT_EQ(sent.find('Z'), std::string::npos);
+}
+
+TEST_F(PtyConsole, ATerminalThatHasGoneAwayEndsTheReadWithARunTimeError) {
+  Open("xterm-256color", "C.UTF-8");
+  close(Master);
+  Master = -1;
+  EXPECT_THROW(Console->ReadKey(), RunTimeFailure);
+}
+
+TEST_F(PtyConsole, AnotherConsoleAtTheSameTimeIsRefused) {
+  Open("xterm-256color", "C.UTF-8");
+  EXPECT_THROW(CursesConsole second(Input, Output), RunTimeFailure);
+}
+
+TEST(CursesConsoleStart, NotATerminalIsARunTimeError) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  EXPECT_THROW(CursesConsole console(file, file), RunTimeFailure);
+  std::fclose(file);
+}
+
+}  // namespace
