@@ -8,7 +8,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run run-gas deps build test test-plain test-sanitize fuzz bench package install clean
+.PHONY: run run-gas deps build test test-plain test-e2e test-sanitize fuzz bench package install clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -29,6 +29,10 @@ test: test-plain test-sanitize fuzz
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Only the end-to-end tests: the programs in a real terminal (tmux), under several TERM and LANG.
+test-e2e: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L e2e
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTESSALY_SANITIZE=ON -DTESSALY_LAUNCHER=OFF

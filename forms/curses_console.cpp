@@ -115,6 +115,10 @@ attr_t AttributesOf(const CellLook& look) {
   return attrs;
 }
 
+int Visibility(CursorShape shape) {  // curs_set: 0 hidden, 1 normal (a line), 2 very visible
+  return shape == CursorShape::Hidden ? 0 : (shape == CursorShape::Line ? 1 : 2);
+}
+
 bool LocaleIsUtf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr &&
@@ -464,7 +468,7 @@ void CursesConsole::TakeNewSize() {
   ShownOnTerminal = false;
   TooSmall = LINES < kScreenRows || COLS < kScreenColumns;
   if (!TooSmall) {
-    curs_set(Shape == CursorShape::Hidden ? 0 : (Shape == CursorShape::Line ? 1 : 2));
+    curs_set(Visibility(Shape));
     Paint();
     return;
   }
@@ -579,7 +583,7 @@ void CursesConsole::WaitForKey() {
 void CursesConsole::SetCursorShape(CursorShape shape) {
   Shape = shape;
   if (TooSmall) return;
-  curs_set(shape == CursorShape::Hidden ? 0 : (shape == CursorShape::Line ? 1 : 2));
+  curs_set(Visibility(shape));
 }
 
 void CursesConsole::Beep() { beep(); }
