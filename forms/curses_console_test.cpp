@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -338,6 +341,121 @@ TEST_F(PtyConsole, ATerminalThatHasGoneAwayEndsTheReadWithARunTimeError) {
 TEST_F(PtyConsole, AnotherConsoleAtTheSameTimeIsRefused) {
   Open("xterm-256color", "C.UTF-8");
   EXPECT_THROW(CursesConsole second(Input, Output), RunTimeFailure);
+}
+
+// ---------------------------------------------------------------------------------------------
+// RunInTerminal in a child process whose terminal is a pseudo-terminal: every way out gives
+// the terminal back.
+
+struct ChildRun {
+  int Status = 0;      // as waitpid gives it
+  std::string Stderr;  // what the child wrote there
+  std::string Sent;    // what it sent to the terminal
+  termios Before{};    // the terminal's modes before the child and after it
+  termios After{};
+};
+
+// Reads the master side until the child has ended (or until stopWhen is seen, when given) and a
+// little longer, so that nothing the child sent is left unread.
+void ReadTerminal(int master, pid_t child, ChildRun& run, const std::string& stopWhen) {
+  char buffer[4096];
+  for (int idle = 0; idle < 40;) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0 && (p.revents & POLLIN) != 0) {
+      ssize_t n = read(master, buffer, sizeof buffer);
+      if (n > 0) run.Sent.append(buffer, static_cast<std::size_t>(n));
+      idle = 0;
+      if (!stopWhen.empty() && run.Sent.find(stopWhen) != std::string::npos) return;
+      continue;
+    }
+    if (stopWhen.empty() && waitpid(child, &run.Status, WNOHANG) == child) return;
+    ++idle;
+  }
+}
+
+ChildRun RunOnPty(const std::function<int(Console&)>& program, int signalToSend = 0) {
+  ChildRun run;
+  int master = -1, slave = -1;
+  winsize size{};
+  size.ws_col = 80;
+  size.ws_row = 25;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return run;
+  tcgetattr(slave, &run.Before);
+  int errors[2];
+  if (pipe(errors) != 0) return run;
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(slave, 0);
+    dup2(slave, 1);
+    dup2(errors[1], 2);
+    close(master);
+    close(errors[0]);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    _exit(RunInTerminal("demo", program));
+  }
+  close(errors[1]);
+  if (signalToSend != 0) {
+    ReadTerminal(master, child, run, "\x1b[?1049h");  // the console has taken the terminal
+    kill(child, signalToSend);
+  }
+  ReadTerminal(master, child, run, "");
+  waitpid(child, &run.Status, 0);
+  char buffer[512];
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;)
+    run.Stderr.append(buffer, static_cast<std::size_t>(n));
+  close(errors[0]);
+  tcgetattr(slave, &run.After);
+  close(slave);
+  close(master);
+  return run;
+}
+
+void ExpectModesRestored(const ChildRun& run) {
+  EXPECT_EQ(run.After.c_lflag, run.Before.c_lflag);
+  EXPECT_EQ(run.After.c_iflag, run.Before.c_iflag);
+  EXPECT_EQ(run.After.c_oflag, run.Before.c_oflag);
+  // The program ran in raw mode, and the last thing it sent left the alternate screen.
+  EXPECT_NE(run.Sent.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(run.Sent.rfind("\x1b[?1049l"), std::string::npos);
+}
+
+TEST(RunInTerminal, ANormalEndGivesTheProgramsStatusAndTheTerminalBack) {
+  ChildRun run = RunOnPty([](Console& console) {
+    termios modes{};
+    tcgetattr(0, &modes);
+    VideoBuffer cells;
+    cells.fill(Cell{'x', 0x07});
+    console.Show(cells, 1, 1);
+    return (modes.c_lflag & (ICANON | ISIG | ECHO)) == 0 ? 5 : 6;  // raw: no signals from keys
+  });
+  ASSERT_TRUE(WIFEXITED(run.Status));
+  EXPECT_EQ(WEXITSTATUS(run.Status), 5);
+  EXPECT_EQ(run.Stderr, "");
+  ExpectModesRestored(run);
+}
+
+TEST(RunInTerminal, ARunTimeErrorIsWrittenAfterTheTerminalIsBack) {
+  ChildRun run =
+      RunOnPty([](Console&) -> int { RunTimeError("MIX.PIC: No such file or directory"); });
+  ASSERT_TRUE(WIFEXITED(run.Status));
+  EXPECT_EQ(WEXITSTATUS(run.Status), 2);
+  EXPECT_EQ(run.Stderr, "demo: MIX.PIC: No such file or directory\n");
+  ExpectModesRestored(run);
+}
+
+TEST(RunInTerminal, ASignalFromOutsideGivesTheTerminalBackAndEndsByThatSignal) {
+  for (int signalNumber : {SIGTERM, SIGHUP, SIGINT}) {
+    ChildRun run = RunOnPty(
+        [](Console& console) {
+          console.ReadKey();
+          return 0;
+        },
+        signalNumber);
+    ASSERT_TRUE(WIFSIGNALED(run.Status)) << signalNumber;
+    EXPECT_EQ(WTERMSIG(run.Status), signalNumber);
+    ExpectModesRestored(run);
+  }
 }
 
 TEST(CursesConsoleStart, NotATerminalIsARunTimeError) {
