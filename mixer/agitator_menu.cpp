@@ -89,6 +89,7 @@ void AgitatorMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fl
                   const VesselData& vessel) {
   TextScreen& screen = forms.Screen;
   screen.ClrScr();
+  forms.CachedPage = 0;  // the cleared screen shows no page
   if (agitator.TypeEntered) {
     RecomputeAgitator(agitator, fluid, vessel);
   } else {

@@ -150,6 +150,7 @@ void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
   screen.TextColor(15);
   screen.TextBackground(0);
   screen.ClrScr();
+  forms.CachedPage = 0;  // the cleared screen shows no page
   HideCursor(screen);
   if (!fluid.FluidEntered) {
     // The fields start at zero; phases refused before come back as they were typed.

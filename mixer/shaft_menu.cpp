@@ -77,6 +77,7 @@ void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid
                const VesselData& vessel) {
   TextScreen& screen = forms.Screen;
   screen.ClrScr();
+  forms.CachedPage = 0;  // the cleared screen shows no page
   if (agitator.ImpellerType == '6' || agitator.ImpellerType == '7') {
     forms.CurrentPage = kCloseClearanceNoticePage;
     ShowPage(forms, kCloseClearanceNoticePage, kScreenMode, true, 0, true, "", forms.ResultKey);
