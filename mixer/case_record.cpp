@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "forms/case_file.h"
+#include "mixer/fluid_properties.h"
 #include "mixer/mixer_state.h"
 #include "vessel/head_geometry.h"
 
@@ -133,6 +134,9 @@ void LoadCase(MixerState& state) {
   std::vector<std::uint8_t> record;
   if (!LoadCaseRecord(state.Forms, kMixerCaseFile.Extension, kMixerCaseRecordSize, record)) return;
   TakeCaseRecord(record, state.Vessel, state.Fluid, state.Agitator);
+  // Phases that make no mixture leave the fluid to be entered again rather than keep the
+  // mixture of the case before.
+  if (!ComputeMixture(state.Fluid)) state.Fluid.FluidEntered = false;
   state.Agitator.AgitatorDone = false;
 }
 

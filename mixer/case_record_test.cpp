@@ -190,13 +190,19 @@ class CaseCommandTest : public testing::Test {
   MixerState state;
 };
 
-TEST_F(CaseCommandTest, ASavedCaseLoadsBackAndNeedsTheAgitatorAgain) {
+TEST_F(CaseCommandTest, ASavedCaseLoadsBackWithItsMixtureAndNeedsTheAgitatorAgain) {
   state.Agitator.ImpellerType = '4';
   state.Agitator.ImpellerCount = 2.0;
   state.Vessel.VesselDiameter = 61.0;
   state.Vessel.HeadTypeName = "ASME F & D";
   state.Vessel.CaseTitle = "Blend tank";
+  state.Fluid.BulkVolume = 400.0;
   state.Fluid.BulkDensity = 62.4;
+  state.Fluid.BulkViscosity = 1.0;
+  state.Fluid.DisperseVolume = 100.0;
+  state.Fluid.DisperseDensity = 50.0;
+  state.Fluid.DisperseViscosity = 100.0;
+  state.Fluid.FluidEntered = true;
   state.Agitator.AgitatorDone = true;
   console.Type("T1\r");
   SaveCase(state);
@@ -207,6 +213,7 @@ TEST_F(CaseCommandTest, ASavedCaseLoadsBackAndNeedsTheAgitatorAgain) {
   MixerState other(console);
   other.Forms.Library = state.Forms.Library;
   other.Forms.DataDirectory = state.Forms.DataDirectory;
+  other.Vessel.HeadTypeCode = '4';
   other.Agitator.AgitatorDone = true;
   console.Type("\r");
   LoadCase(other);
@@ -214,6 +221,30 @@ TEST_F(CaseCommandTest, ASavedCaseLoadsBackAndNeedsTheAgitatorAgain) {
   EXPECT_EQ(other.Vessel.HeadTypeCode, '2');
   EXPECT_FALSE(other.Agitator.AgitatorDone);
   EXPECT_EQ(other.Forms.CaseFileName, "T1.MIX");
+  // The mixture from the loaded phases: V = 400 + 100 gal; rho = (400 x 62.4 + 100 x 50) / 500
+  // = 59.92 lb/ft3; mu = exp(0.8 ln 1 + 0.2 ln 100) = 100^0.2 = 2.511886 cP.
+  EXPECT_NEAR(other.Fluid.LiquidVolume.Get(), 500.0, 1e-9);
+  EXPECT_NEAR(other.Fluid.MixtureDensity.Get(), 59.92, 1e-9);
+  EXPECT_NEAR(other.Fluid.MixtureViscosity.Get(), 2.511886, 1e-6);
+  EXPECT_TRUE(other.Fluid.FluidEntered);
+}
+
+TEST_F(CaseCommandTest, PhasesWithoutAMixtureLeaveTheFluidToBeEnteredAgain) {
+  state.Fluid.BulkVolume = 400.0;
+  state.Fluid.BulkViscosity = 1.0;
+  state.Fluid.DisperseVolume = 100.0;  // a disperse phase of no viscosity: no mixture
+  state.Fluid.FluidEntered = true;
+  console.Type("T2\r");
+  SaveCase(state);
+  MixerState other(console);
+  other.Forms.Library = state.Forms.Library;
+  other.Forms.DataDirectory = state.Forms.DataDirectory;
+  other.Fluid.MixtureDensity = 70.0;  // the case before
+  other.Fluid.FluidEntered = true;
+  console.Type("\r");
+  LoadCase(other);
+  EXPECT_EQ(other.Forms.CaseFileName, "T2.MIX");
+  EXPECT_FALSE(other.Fluid.FluidEntered);
 }
 
 TEST_F(CaseCommandTest, AFileOneByteShortChangesNothing) {

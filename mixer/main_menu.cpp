@@ -11,8 +11,12 @@
 #include "forms/run_time_error.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
+#include "mixer/agitator_menu.h"
 #include "mixer/case_record.h"
+#include "mixer/fluid_menu.h"
 #include "mixer/mixer_state.h"
+#include "mixer/shaft_menu.h"
+#include "vessel/vessel_menu.h"
 
 namespace {
 
@@ -38,10 +42,6 @@ void CheckCommandField(const FormsState& forms, const std::string& screenFile) {
   const FieldTable& table = forms.Library.PageFields[kMainMenuPage];
   if (!FieldFits(table, 1, forms.RecordSize()) || table.Fields[0].Kind != kCharField)
     RunTimeError(screenFile + ": page 1 has no command field");
-}
-
-void NotBuilt(MixerState& state, const char* module) {
-  Refuse(state.Forms.Screen, std::string(" The ") + module + " design is not built yet");
 }
 
 // Steps 2-4 of the loop: page 1 from scratch with "V" in the command field, the field edited;
@@ -78,10 +78,12 @@ void ShowHelp(FormsState& forms) {
 
 MixerModules DesignModules() {
   return MixerModules{
-      [](MixerState& state) { NotBuilt(state, "vessel"); },
-      [](MixerState& state) { NotBuilt(state, "fluid"); },
-      [](MixerState& state) { NotBuilt(state, "agitator"); },
-      [](MixerState& state) { NotBuilt(state, "shaft"); },
+      [](MixerState& s) {
+        VesselMenu(s.Forms, s.Vessel, kMixerVesselMenu, s.Fluid.FluidEntered, s.Fluid.LiquidVolume);
+      },
+      [](MixerState& s) { FluidMenu(s.Forms, s.Fluid, s.Vessel); },
+      [](MixerState& s) { AgitatorMenu(s.Forms, s.Agitator, s.Fluid, s.Vessel); },
+      [](MixerState& s) { ShaftMenu(s.Forms, s.Agitator, s.Fluid, s.Vessel); },
   };
 }
 
