@@ -1,6 +1,7 @@
 #include "gasmixer/gas_pages.h"
 
 #include "forms/file_list.h"
+#include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_data.h"
 #include "gasmixer/gassed_results.h"
 #include "gasmixer/liquid_data.h"
@@ -21,6 +22,7 @@ std::vector<PageRequirement> GasMixerPageRequirements() {
       FileListPages(),
       GassedAgitatorPages(),
       UpperAgitatorPages(),
+      GasCaseFilePages(),
   };
   std::vector<PageRequirement> pages;
   for (const std::vector<PageRequirement>& module : modules)
