@@ -10,6 +10,7 @@
 #include "forms/run_time_error.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
+#include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_data.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/gassed_agitator.h"
@@ -41,10 +42,6 @@ void CheckOptionField(const FormsState& forms, const std::string& screenFile) {
   const FieldTable& table = forms.Library.PageFields[kGasMainMenuPage];
   if (!FieldFits(table, 1, forms.RecordSize()) || table.Fields[0].Kind != kCharField)
     RunTimeError(screenFile + ": page 1 has no option field");
-}
-
-void NotBuilt(GasMixerState& state, const char* command) {
-  Refuse(state.Forms.Screen, std::string(" ") + command + " is not built into this program yet");
 }
 
 // The agitator values New puts in, before the defaults of the agitator command.
@@ -96,8 +93,8 @@ GasMixerModules GasDesignModules() {
       },
       [](GasMixerState& s) { GassedAgitatorMenu(s); },
       [](GasMixerState& s) { ChangeDataDirectory(s.Forms); },
-      [](GasMixerState& s) { NotBuilt(s, "Loading a case"); },
-      [](GasMixerState& s) { NotBuilt(s, "Saving a case"); },
+      [](GasMixerState& s) { LoadCase(s); },
+      [](GasMixerState& s) { SaveCase(s); },
   };
 }
 
