@@ -74,7 +74,10 @@ char ChooseHeadType(Dialogue& d) {
     forms.CurrentStep = 1;
     forms.OverlayFlag = true;
     LoadFieldSequence(forms);
-    Show(forms, kHeadTypePage, true, SequenceField(forms, 1), forms.DrawValuesFlag, forms.ExitKeys);
+    // A page without an edit order still takes a key for its field, so that a damaged screen
+    // file cannot turn the question into a loop that never waits.
+    int field = SequenceField(forms, 1);
+    Show(forms, kHeadTypePage, true, field != 0 ? field : 1, forms.DrawValuesFlag, forms.ExitKeys);
     code = PageValues(forms, kHeadTypePage, forms.ScreenDataRecord).GetChar(1);
     if (IsHeadTypeCode(code)) break;
     Beep(forms.Screen);
@@ -86,8 +89,8 @@ char ChooseHeadType(Dialogue& d) {
   return code;
 }
 
-// Edits the steps first..last-1 of the current page with Ctrl+B stepping back while the step
-// is above first; Ctrl+B on the first step moves on.
+// Edits the steps first..end-1 of the current page; Ctrl+B steps back while the step is above
+// backLimit, and on backLimit itself moves on.
 void EditSteps(FormsState& forms, int first, int backLimit, int end) {
   forms.CurrentStep = first;
   LoadFieldSequence(forms);

@@ -9,6 +9,7 @@
 #include "forms/forms_state.h"
 #include "forms/page_requirements.h"
 #include "forms/screen_library.h"
+#include "forms/test_library.h"
 #include "vessel/vessel_data.h"
 
 namespace {
@@ -251,6 +252,7 @@ TEST_F(VesselMenuTest, CaseTitleAndAccept) {
   EXPECT_EQ(console.Cursor, CursorShape::Block);
   // A vessel already defined starts in the menu, with its title shown.
   EXPECT_FALSE(Run(""));
+  EXPECT_TRUE(Has(Row(1), "VESSEL DESIGN"));  // the cleared screen gets the page image again
   EXPECT_TRUE(Has(Row(2), "Reactor R-101"));
   EXPECT_TRUE(Has(Row(25), "A)ccept"));
 }
@@ -297,5 +299,19 @@ TEST_F(GasVesselMenuTest, HelpOfTheGasProgram) {
 }
 
 #endif
+
+// A screen file whose head-type page has lost its edit order: the question still waits for
+// keys instead of beeping for ever.
+TEST(DamagedLibraryTest, TheHeadTypeQuestionStillTakesKeys) {
+  FakeConsole console;
+  FormsState forms(console, 293);
+  for (int page = 1; page <= 4; ++page) AddTestPage(forms.Library, page, {});
+  AddTestPage(forms.Library, 3, {{kCharField, 22, 66, 1, 0}});  // no steps
+  AddTestPage(forms.Library, 23, {});
+  VesselData vessel{};
+  console.Type("7\r3\r");
+  EXPECT_THROW(VesselMenu(forms, vessel, kMixerVesselMenu, false, 0), KeyScriptEnded);
+  EXPECT_EQ(vessel.HeadTypeCode, '3');  // after one refusal of the 7
+}
 
 }  // namespace
