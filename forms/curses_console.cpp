@@ -467,6 +467,8 @@ void CursesConsole::Show(const VideoBuffer& cells, int cursorRow, int cursorColu
 void CursesConsole::TakeNewSize() {
   ShownOnTerminal = false;
   TooSmall = LINES < kScreenRows || COLS < kScreenColumns;
+  // The terminal may have moved or dropped what it showed: the next refresh sends every cell.
+  clearok(curscr, TRUE);
   if (!TooSmall) {
     curs_set(Visibility(Shape));
     Paint();
