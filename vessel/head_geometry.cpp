@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr Real kGallonsPerCubicFoot = 7.48;
 constexpr Real kQuarterPi = 0.7853981633974483;
 constexpr Real kPi = 3.141592653589793;
 

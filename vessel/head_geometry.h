@@ -8,6 +8,8 @@
 
 struct VesselData;
 
+inline constexpr Real kGallonsPerCubicFoot = 7.48;  // US gal per ft3
+
 // The name texts of the head types, trailing blanks included, as HeadTypeName holds them.
 inline constexpr const char* kFlatBottomName = "Flat Bottom      ";
 inline constexpr const char* kFlangedDishedName = "ASME F & D";

@@ -17,7 +17,7 @@ constexpr int kVesselPage = 2;
 constexpr int kHeadTypePage = 3;
 constexpr int kPlateDataPage = 4;
 
-// The fields of the vessel page that are edited; every other field is a result.
+// The fields of the vessel page the menu reads or fills by name; 10-25 are plain results.
 constexpr int kTitleField = 1;
 constexpr int kLiquidVolumeField = 2;
 constexpr int kPressureField = 3;
@@ -30,8 +30,6 @@ constexpr int kCrossSectionField = 9;
 
 constexpr int kTitleWidth = 59;     // what the vessel page shows of CaseTitle
 constexpr int kHeadNameWidth = 19;  // and of HeadTypeName
-
-constexpr Real kGallonsPerCubicFoot = 7.48;
 
 // Edits that step back one field on Ctrl+B, the only key that abandons them.
 constexpr std::string_view kStepBackKeys = "\x02";
