@@ -7,24 +7,15 @@
 #include <fstream>
 
 #include "forms/fake_console.h"
+#include "forms/file_list.h"
 #include "forms/run_time_error.h"
 #include "forms/test_library.h"
+#include "mixer/mixer_dialogue_test.h"
 #include "mixer/mixer_state.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The console that also keeps what the message line showed whenever the program waited: a
-// refusal's text is gone again once its 2.5 s are over.
-class WatchingConsole : public FakeConsole {
- public:
-  void Delay(int milliseconds) override {
-    Waited.push_back(RowText(25));
-    FakeConsole::Delay(milliseconds);
-  }
-  std::vector<std::string> Waited;
-};
 
 std::string Trim(std::string text) {
   text.erase(0, text.find_first_not_of(' '));
@@ -286,6 +277,35 @@ TEST_F(StartTest, AMissingOrBrokenLibraryEndsTheProgramNamingTheFile) {
   } catch (const RunTimeFailure& failure) {
     EXPECT_EQ(std::string(failure.what()).substr(0, 8), "mix.inp:");
   }
+}
+
+// The program on the compiled MIX.PIC and mix.inp: the menu, its help, and a case saved and
+// loaded back through the file list.
+TEST(CompiledMenuTest, TheMenuHelpAndCaseFilesOnTheRealPages) {
+  WatchingConsole console;
+  MixerState state(console);
+  StartProgram(state, TESSALY_MIX_INP, TESSALY_MIX_PIC);
+  const ScreenImage& help = state.Forms.Library.PageImages[kMainHelpPage];
+  for (int cell = 0; cell < 23 * 80; ++cell)
+    ASSERT_NE(help[2 * cell], 0) << "the help leaves the menu showing at cell " << cell;
+
+  std::string pattern = (fs::temp_directory_path() / "mixmenu.XXXXXX").string();
+  fs::path folder = mkdtemp(pattern.data());
+  state.Vessel.CaseTitle = "Compiled pages";
+  state.Agitator.ImpellerCount = 1.0;
+  console.Type("C\r" + folder.string() + "\rS\rpilot\rN\rL\r\r");
+  EXPECT_THROW(MainMenu(state, MixerModules{}), KeyScriptEnded);
+  EXPECT_EQ(fs::file_size(folder / "pilot.MIX"), 586u);
+  EXPECT_EQ(state.Vessel.CaseTitle.Get(), "Compiled pages");  // saved, cleared, loaded back
+  EXPECT_EQ(console.RowText(22).substr(17, 10), "Command  V");
+
+  EXPECT_THROW(SelectFile(state.Forms, "*.MIX"), KeyScriptEnded);
+  std::string cell;
+  for (int column = 10; column < 19; ++column) cell += console.CharAt(6, column);
+  EXPECT_EQ(cell, "pilot.MIX");  // inside the frame, highlighted
+  EXPECT_EQ(console.AttrAt(6, 10), 0x4F);
+  EXPECT_NE(console.RowText(5).find(folder.string() + "/*.MIX"), std::string::npos);
+  fs::remove_all(folder);
 }
 
 }  // namespace
