@@ -16,17 +16,18 @@
 # The session ends by itself when the script exits.
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
-E2E_SOCKET="e2e-$$"
 E2E_PROMPT='e2e-shell$ '
 E2E_DIR=""
 
+# A tmux server of the test's own, its socket in the scratch folder (gone with it).
 e2e_tmux() {
-  tmux -u -f /dev/null -L "$E2E_SOCKET" "$@"
+  tmux -u -f /dev/null -S "$E2E_DIR/tmux.socket" "$@"
 }
 
 e2e_end() {
+  [ -n "$E2E_DIR" ] || return 0
   e2e_tmux kill-server >/dev/null 2>&1 || true
-  [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+  rm -rf "$E2E_DIR"
   E2E_DIR=""
 }
 
