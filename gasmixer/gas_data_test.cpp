@@ -83,6 +83,11 @@ TEST_F(GasMenuTest, AuxiliaryPagesWithoutAResultShowStarsAndNameTheInput) {
   EXPECT_TRUE(Has(Row(25), "Check the solute molar volume"));
   EXPECT_EQ(Real{state.Gas.GasDiffusivity}, Stored(0.00003));  // the gas keeps its value
 
+  state.GasAux.SoluteMolarVolume = 20.0;
+  EXPECT_FALSE(Gas("{F1}\r0\r\r\r\r"));
+  EXPECT_TRUE(Has(Row(9), "**********"));
+  EXPECT_TRUE(Has(Row(25), "Check the solvent viscosity"));
+
   state.Gas.HenryConstant = 1000.0;
   EXPECT_FALSE(Gas("{F2}0\r\r"));
   EXPECT_TRUE(Has(Row(25), "Check the solubility"));
@@ -174,6 +179,15 @@ TEST_F(GasMenuTest, NoSoluteAtTheOutletShowsStarsAndSaysWhy) {
   EXPECT_TRUE(Has(Row(21), "*"));            // the system's transfer
   EXPECT_TRUE(MessageSeen("Check the outlet mole %"));
   EXPECT_TRUE(Has(Row(24), "Check the outlet mole %"));  // kept below the page
+}
+
+TEST_F(GasMenuTest, PropertyHoldupWithoutDensityShowsItsDiagnosticLine) {
+  ASSERT_FALSE(Gas(kAirStream));
+  state.Liquid.MixtureDensity = 0.0;
+  EXPECT_FALSE(Gas("S"));  // the line waits for a key, which is left for the menu
+  EXPECT_TRUE(Has(Row(24), "MfDen =     0.0000MfSt =    72.0000"));
+  EXPECT_TRUE(state.Gas.GasHoldup.IsValid());  // taken with the factor 1
+  EXPECT_TRUE(Gas("SA"));                      // the key after the line is the menu's: A)ccept
 }
 
 TEST_F(GasMenuTest, HelpAndPrint) {
