@@ -157,8 +157,12 @@ bool CorrelationTrace::Took(std::string_view branch) const {
 
 int ImpellerLoopCount(Real n) {
   if (!std::isfinite(n)) return 0;
-  long k = std::lround(n);
-  return static_cast<int>(std::clamp<long>(k, 0, kImpellerSlots));
+  return static_cast<int>(std::lround(std::clamp<Real>(n, 0, kImpellerSlots)));
+}
+
+int WholeCount(Real n) {
+  if (!std::isfinite(n)) return 0;
+  return static_cast<int>(std::lround(std::clamp<Real>(n, -32768, 32767)));
 }
 
 void RecomputeAgitator(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,

@@ -23,6 +23,9 @@ struct CorrelationTrace {
 // The impellers a loop visits: n to the nearest whole number, never outside 0..10 (the
 // position arrays), 0 for a count with no value.
 int ImpellerLoopCount(Real n);
+// n to the nearest whole number as a 16-bit field shows it: limited to -32768..32767, 0 for a
+// count with no value.
+int WholeCount(Real n);
 
 // Runs the calculation of the current type ('1'..'7'); type '0' computes nothing.
 void RecomputeAgitator(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,

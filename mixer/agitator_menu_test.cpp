@@ -195,6 +195,17 @@ TEST_F(AgitatorMenuTest, NumberRefusesCountsThePositionsPageCannotHold) {
   EXPECT_NEAR(static_cast<double>(agitator.ImpellerElevation[3]), 20.0 + 3 * 17.3408987, 1e-6);
 }
 
+TEST_F(AgitatorMenuTest, TypeFromTheMenuProposesThePositionsAnew) {
+  AxialTurbine();
+  EXPECT_TRUE(Run("N\r\r30\r\rA"));  // the same count: the lowest impeller moved to 30 in
+  EXPECT_NEAR(static_cast<double>(agitator.ImpellerElevation[0]), 30.0, 1e-9);
+  EXPECT_TRUE(Run("T3\r\r\r\r\r\r\r\rA"));
+  EXPECT_EQ(agitator.ImpellerType, '3');
+  EXPECT_NEAR(static_cast<double>(agitator.ImpellerElevation[0]), 20.0, 1e-9);  // T/3 again
+  EXPECT_NEAR(static_cast<double>(agitator.ImpellerSpeed), 50.0, 1e-9);
+  EXPECT_NEAR(static_cast<double>(agitator.PowerNumber), 4.0, 1e-9);  // turbulent, 6 blades
+}
+
 TEST_F(AgitatorMenuTest, HelpCyclesUntilF10) {
   AxialTurbine();
   EXPECT_FALSE(Run("H\r\r\r"));

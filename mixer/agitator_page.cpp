@@ -58,7 +58,7 @@ void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const Flu
   Real Q = agitator.PumpingCapacity;
   PageValues page(forms, kAgitatorPage, forms.WorkRecord);
   page.SetString(1, agitator.ImpellerDescription.Get().substr(0, kDescriptionWidth));
-  page.SetInteger(2, static_cast<int>(std::lround(n)));
+  page.SetInteger(2, WholeCount(n));
   page.SetReal(3, D);
   page.SetReal(4, N);
   page.SetReal(5, D / vessel.VesselDiameter);

@@ -192,7 +192,7 @@ void EnterImpellerCount(FormsState& forms, AgitatorData& agitator, const FluidDa
                         const VesselData& vessel) {
   Real oldCount = agitator.ImpellerCount;
   PageValues screen(forms, kAgitatorPage, forms.ScreenDataRecord);
-  screen.SetInteger(kCountField, static_cast<int>(std::lround(oldCount)));
+  screen.SetInteger(kCountField, WholeCount(oldCount));
   screen.SetReal(kDiameterField, agitator.ImpellerDiameter);
   EditSteps(forms, kAgitatorPage, 1, 2, false, FirstValue::Clear);
   PageValues work(forms, kAgitatorPage, forms.WorkRecord);
