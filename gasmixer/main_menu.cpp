@@ -15,8 +15,8 @@
 #include "gasmixer/gas_state.h"
 #include "gasmixer/gassed_agitator.h"
 #include "gasmixer/gassed_results.h"
-#include "gasmixer/menu_screen.h"
 #include "gasmixer/liquid_data.h"
+#include "gasmixer/menu_screen.h"
 #include "vessel/vessel_menu.h"
 
 namespace {
@@ -79,9 +79,7 @@ GasMixerModules GasDesignModules() {
   return GasMixerModules{
       [](GasMixerState& s) {
         BlockCursor(s.Forms.Screen);
-        VesselMenu(s.Forms, s.Vessel,
-                   VesselMenuSetup{kGasVesselHelpPage, " Press ENTER to Return to Vessel Menu"},
-                   s.Liquid.FluidEntered, s.Liquid.LiquidVolume);
+        VesselMenu(s.Forms, s.Vessel, kGasVesselMenu, s.Liquid.FluidEntered, s.Liquid.LiquidVolume);
       },
       [](GasMixerState& s) {
         BlockCursor(s.Forms.Screen);

@@ -14,7 +14,6 @@ struct GasMixerState;
 
 constexpr int kGasMainMenuPage = 1;
 constexpr int kGasMainHelpPage = 23;
-constexpr int kGasVesselHelpPage = 24;
 
 // The commands the main menu calls, each with the whole program state; the tests put
 // recorders in their place.
