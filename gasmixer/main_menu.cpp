@@ -1,13 +1,10 @@
 #include "gasmixer/main_menu.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 #include "forms/file_list.h"
 #include "forms/page_values.h"
-#include "forms/run_time_error.h"
+#include "forms/program_start.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
 #include "gasmixer/gas_case_file.h"
@@ -26,23 +23,6 @@ constexpr const char* kScreenFileName = "GAS3.PIC";
 
 // Placeholder of the values New puts in: small, never zero, so every division is defined.
 constexpr Real kPlaceholder = 0.001;
-
-// The file exists and opens for reading; otherwise the program ends here.
-void CheckOpens(const std::string& path, const char* name) {
-  if (path.empty())
-    RunTimeError(std::string(name) + ": not found in the current directory or the data folder");
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) RunTimeError(path + ": " + std::strerror(errno));
-  std::fclose(file);
-}
-
-// The loop cannot run on a screen file whose page 1 has no option field to edit.
-void CheckOptionField(const FormsState& forms, const std::string& screenFile) {
-  const FieldTable& table = forms.Library.PageFields[kGasMainMenuPage];
-  if (!FieldFits(table, 1, forms.RecordSize()) || table.Fields[0].Kind != kCharField)
-    RunTimeError(screenFile + ": page 1 has no option field");
-}
 
 // The agitator values New puts in, before the defaults of the agitator command.
 void NewAgitatorValues(AgitatorBlock& agitator) {
@@ -105,8 +85,8 @@ void StartGasMixer(GasMixerState& state, const std::string& sequenceFile,
   FormsState& forms = state.Forms;
   DetectVideo(forms.Screen);
   forms.ExitKeys = "\x1b";
-  CheckOpens(sequenceFile, kSequenceFileName);
-  CheckOpens(screenFile, kScreenFileName);
+  CheckDataFileOpens(sequenceFile, kSequenceFileName);
+  CheckDataFileOpens(screenFile, kScreenFileName);
   forms.CachedPage = 0;
   forms.OverlayFlag = true;
   forms.DrawValuesFlag = true;
@@ -114,10 +94,7 @@ void StartGasMixer(GasMixerState& state, const std::string& sequenceFile,
   state.Vessel.LiquidLevelText = "Empty";
   forms.ResultKey = 32;
   ShowMessage(forms.Screen, "Initiating Program -- Please Wait ");
-  std::string error = ReadScreenFile(forms.Library, screenFile, kGasPageCount);
-  if (error.empty()) error = ReadSequenceFile(forms.Library, sequenceFile);
-  if (!error.empty()) RunTimeError(error);
-  CheckOptionField(forms, screenFile);
+  ReadProgramLibrary(forms, screenFile, sequenceFile, kGasPageCount);
   InitFileUnit(forms);  // also clears the screen
   ResetCase(state);
   ResetAgitatorDefaults(state.Agitator);
