@@ -194,9 +194,10 @@ TEST_F(MainMenuTest, QuitAsksFirstAndEndsOnlyOnYes) {
     console.Beeps = 0;
     EXPECT_EQ(Run(c.keys), c.ended);
     EXPECT_EQ(console.Beeps, c.beeps);
-    if (!c.ended)
+    if (!c.ended) {
       EXPECT_EQ(Trim(console.RowText(25)),
                 "Select First Letter of Command--Press Enter--H for Help");
+    }
   }
   Run("Q\r");
   EXPECT_EQ(Trim(console.RowText(25)), "Confirm Quit Program ? [ Y / N ]");
