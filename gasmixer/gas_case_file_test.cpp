@@ -10,16 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "forms/fake_console.h"
-#include "forms/file_list.h"
 #include "gasmixer/case_blocks.h"
-#include "gasmixer/gas_data.h"
 #include "gasmixer/gas_state.h"
+#include "gasmixer/gas_test_fixture.h"
 #include "gasmixer/gassed_agitator.h"
 #include "gasmixer/liquid_mixture.h"
-#include "gasmixer/main_menu.h"
-#include "gasmixer/required_test_pages.h"
-#include "gasmixer/upper_design.h"
 #include "vessel/head_geometry.h"
 
 namespace fs = std::filesystem;
@@ -59,25 +54,23 @@ void MarkReserved(GasMixerState& s) {
   fill(u.Reserved345);
 }
 
-class GasCaseFileTest : public testing::Test {
+class GasCaseFileTest : public GasProgramTest {
  protected:
-  GasCaseFileTest() : s(console) {
+  GasCaseFileTest() {
     std::string pattern = (fs::temp_directory_path() / "gascase.XXXXXX").string();
     Folder = mkdtemp(pattern.data());
-    Library(s);
+    state.Forms.DataDirectory = Folder.string();
   }
   ~GasCaseFileTest() override {
     std::error_code ignored;
     fs::remove_all(Folder, ignored);
   }
-  // The pages the commands use, and the data directory; then N)ew.
-  void Library(GasMixerState& state) {
-    for (const auto& pages : {GassedAgitatorPages(), UpperAgitatorPages(), GasCaseFilePages(),
-                              FileListPages(), GasPages()})
-      AddRequiredPages(state.Forms.Library, pages);
-    state.Forms.DataDirectory = Folder.string();
-    ResetCase(state);
-    ResetAgitatorDefaults(state.Agitator);
+  // Another program after N)ew on the same screen library and data directory.
+  void Fresh(GasMixerState& other) {
+    other.Forms.Library = state.Forms.Library;
+    other.Forms.DataDirectory = Folder.string();
+    ResetCase(other);
+    ResetAgitatorDefaults(other.Agitator);
   }
   // A whole case: a 72 in vessel with 2:1 heads, 1500 gal of a water-like liquid, gas data,
   // the gassing impeller and two upper disk turbines designed, every reserved byte marked.
@@ -115,8 +108,7 @@ class GasCaseFileTest : public testing::Test {
   }
 
   fs::path Folder;
-  FakeConsole console;
-  GasMixerState s;
+  GasMixerState& s = state;
 };
 
 TEST_F(GasCaseFileTest, TheRecordIsTheSixBlocksAndGoesBackWhole) {
@@ -159,7 +151,7 @@ TEST_F(GasCaseFileTest, ASavedCaseLoadsBackEveryByte) {
   EXPECT_EQ(s.Forms.CaseFileName, "Round.GAS");
 
   GasMixerState other(console);
-  Library(other);
+  Fresh(other);
   other.Vessel.HeadTypeCode = '4';  // the previous case's head
   console.Type("\r");
   LoadCase(other);
@@ -193,7 +185,7 @@ TEST_F(GasCaseFileTest, AShortFileFailsAndChangesNothing) {
     out.write(reinterpret_cast<const char*>(record.data()), record.size());
   }
   GasMixerState other(console);
-  Library(other);
+  Fresh(other);
   Bytes before = GasCaseRecord(GasCaseOf(other));
   console.Type("\r ");  // pick the file; a key after the report
   LoadCase(other);

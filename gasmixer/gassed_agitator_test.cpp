@@ -4,43 +4,26 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "forms/fake_console.h"
 #include "forms/power.h"
 #include "gasmixer/example_gassed_case.h"
 #include "gasmixer/gas_state.h"
+#include "gasmixer/gas_test_fixture.h"
 #include "gasmixer/gassed_correlations.h"
-#include "gasmixer/required_test_pages.h"
 #include "gasmixer/upper_agitator.h"
 #include "gasmixer/upper_design.h"
 
 namespace {
 
-// Keeps the message line whenever the program waits on it (a refusal, a printed page).
-class MessageConsole : public FakeConsole {
- public:
-  void Delay(int milliseconds) override {
-    Messages.push_back(RowText(25));
-    FakeConsole::Delay(milliseconds);
-  }
-  std::vector<std::string> Messages;
-};
-
 // Page 10 Enter takes the offered power per volume, page 13 Enter twice the 6 blades at 0.2.
 constexpr std::string_view kFirstDesign = "\r\r\r";
 
-// The worked example after N)ew and the gas data, on pages with the declared fields and steps.
-class GassedAgitatorTest : public testing::Test {
+// The worked example after N)ew and the gas data, on the compiled screen library.
+class GassedAgitatorTest : public GasProgramTest {
  protected:
-  GassedAgitatorTest() : s(console) {
-    AddRequiredPages(s.Forms.Library, GassedAgitatorPages());
-    AddRequiredPages(s.Forms.Library, UpperAgitatorPages());
+  GassedAgitatorTest() {
     FillExampleCase(s.Vessel, s.Liquid, s.Gas);
     s.Gas.GasEntered = true;
-    s.Agitator.ImpellerType = '1';
-    s.Agitator.BladeCount = 4;
-    s.Agitator.BladeRatio = 0.001;
     s.Forms.Printer = [this](const std::string& bytes, const std::string&) {
       printed += bytes;
       return PrintOutcome{true, "the test"};
@@ -49,26 +32,14 @@ class GassedAgitatorTest : public testing::Test {
 
   // Runs the command on the keys; true when it returned with A)ccept.
   bool Run(std::string_view keys) {
-    console.Type(keys);
-    try {
-      GassedAgitatorMenu(s);
-      return true;
-    } catch (const KeyScriptEnded&) {
-      return false;
-    }
+    return GasProgramTest::Run(keys, [this] { GassedAgitatorMenu(s); });
   }
   // The first design, then the keys given, then A)ccept.
   bool Designed(std::string_view keys) {
     return Run(std::string(kFirstDesign) + std::string(keys) + "A");
   }
-  bool MessageSeen(std::string_view part) const {
-    for (const std::string& m : console.Messages)
-      if (m.find(part) != std::string::npos) return true;
-    return console.RowText(25).find(part) != std::string::npos;
-  }
 
-  MessageConsole console;
-  GasMixerState s;
+  GasMixerState& s = state;
   std::string printed;
 };
 
@@ -199,7 +170,7 @@ TEST_F(GassedAgitatorTest, HelpPagesTurnUntilF10) {
 TEST_F(GassedAgitatorTest, ZeroBladeRatioShowsStarsInsteadOfEnding) {
   ASSERT_TRUE(Run("\r6\r0\rA"));
   EXPECT_FALSE(s.Agitator.ShearRate.IsValid());
-  EXPECT_NE(console.ScreenText().find("************"), std::string::npos);
+  EXPECT_TRUE(Has(console.RowText(6), "*********"));  // shear rate and its / 2.3
 }
 
 TEST_F(GassedAgitatorTest, SizingThatDoesNotSettleSaysSo) {
