@@ -1,14 +1,11 @@
 #include "mixer/main_menu.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 #include "forms/field_editor.h"
 #include "forms/file_list.h"
 #include "forms/page_values.h"
-#include "forms/run_time_error.h"
+#include "forms/program_start.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
 #include "mixer/agitator_menu.h"
@@ -26,23 +23,6 @@ constexpr char kEnter = 13;
 
 // Placeholder of the values New puts back: small, never zero, so every division is defined.
 constexpr Real kPlaceholder = 0.001;
-
-// The file exists and opens for reading; otherwise the program ends here.
-void CheckOpens(const std::string& path, const char* name) {
-  if (path.empty())
-    RunTimeError(std::string(name) + ": not found in the current directory or the data folder");
-  errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) RunTimeError(path + ": " + std::strerror(errno));
-  std::fclose(file);
-}
-
-// The loop cannot run on a screen file whose page 1 has no command field to edit.
-void CheckCommandField(const FormsState& forms, const std::string& screenFile) {
-  const FieldTable& table = forms.Library.PageFields[kMainMenuPage];
-  if (!FieldFits(table, 1, forms.RecordSize()) || table.Fields[0].Kind != kCharField)
-    RunTimeError(screenFile + ": page 1 has no command field");
-}
 
 // Steps 2-4 of the loop: page 1 from scratch with "V" in the command field, the field edited;
 // the letter in upper case. Enter, Esc or a cursor key on the untouched field leave the "V".
@@ -95,18 +75,15 @@ void StartProgram(MixerState& state, const std::string& sequenceFile,
                   const std::string& screenFile) {
   FormsState& forms = state.Forms;
   DetectVideo(forms.Screen);
-  CheckOpens(sequenceFile, kSequenceFileName);
-  CheckOpens(screenFile, kScreenFileName);
+  CheckDataFileOpens(sequenceFile, kSequenceFileName);
+  CheckDataFileOpens(screenFile, kScreenFileName);
   forms.CachedPage = 0;
   forms.OverlayFlag = false;
   forms.ResultKey = 32;
   forms.DrawValuesFlag = false;
   forms.ExitKeys = "\x1b";
   ShowMessage(forms.Screen, "Initiating Program -- Please Wait ");
-  std::string error = ReadScreenFile(forms.Library, screenFile, kMixerPageCount);
-  if (error.empty()) error = ReadSequenceFile(forms.Library, sequenceFile);
-  if (!error.empty()) RunTimeError(error);
-  CheckCommandField(forms, screenFile);
+  ReadProgramLibrary(forms, screenFile, sequenceFile, kMixerPageCount);
   SetStartValues(state);
   InitFileUnit(forms);
 }
