@@ -97,6 +97,10 @@ TEST_F(UpperDesignCheck, PageTwelveOfTwoDiskTurbines) {
     SCOPED_TRACE(testing::Message() << "field " << f.number);
     ExpectClose(page.GetReal(f.number), f.value);
   }
+  // Heating: 1 / (1/(0.65 x 1.4^e x 1.54 h0) + R) and 1 / (1/(1.4^e x 1.54 h0) + R), R the
+  // heating medium's 1/1500 written to six figures: either form of R within a part in a million.
+  EXPECT_NEAR(page.GetReal(29), 440.7773965071, 1e-6 * 440.78);
+  EXPECT_NEAR(page.GetReal(31), 585.4798468584, 1e-6 * 585.48);
 }
 
 TEST_F(UpperDesignCheck, PropellerTakesTheGassingImpellersReynoldsNumber) {
