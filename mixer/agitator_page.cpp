@@ -27,7 +27,10 @@ Real MotorRating(Real P) {
   constexpr int kCount = static_cast<int>(std::size(kMotorRatings));
   if (!std::isfinite(P)) return P;  // no power, no rating
   int i = 1;
-  while (P / 0.87 > kMotorRatings[i - 1] && i < kCount) ++i;
+  // The quotient as a stored value holds it: a power of exactly 0.87 times a rating takes that
+  // rating.
+  Real required = Stored(P / 0.87L);
+  while (required > kMotorRatings[i - 1] && i < kCount) ++i;
   return kMotorRatings[i - 1];
 }
 

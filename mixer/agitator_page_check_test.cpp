@@ -104,7 +104,7 @@ TEST_F(AgitatorPageCheckTest, HeatTransferOfAViscousBatchAtLowReynoldsNumber) {
 
 // P/0.87 exactly on a listed rating takes that rating. 43.5, 21.75 and 87 HP are exact in a
 // stored real, so the quotient is exactly 50, 25 and 100.
-TEST(MotorRatingCheckTest, DISABLED_QuotientOnARatingTakesThatRating) {
+TEST(MotorRatingCheckTest, QuotientOnARatingTakesThatRating) {
   struct Case {
     double P, rating;
   };

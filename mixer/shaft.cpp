@@ -12,8 +12,8 @@ constexpr Real kStockShaftSizes[kStockSizeCount] = {1.5, 2,   2.5, 3, 3.5, 4, 4.
                                                     5,   5.5, 6,   7, 8,   9};  // in
 constexpr Real kHubWeights[kStockSizeCount] = {10,  20,  25,  40,  50,  60, 75,
                                                100, 125, 150, 200, 250, 300};  // lb
-constexpr Real kSteelFactor = 0.22226768;  // pi x 0.283 / 4, lb/in3 of steel times pi/4
-constexpr Real kStrengthExponent = 0.3333;
+constexpr Real kSteelFactor = 0.22226768;   // pi x 0.283 / 4, lb/in3 of steel times pi/4
+constexpr Real kStrengthExponent = 0.3333;  // taken as a stored real, not a third
 
 Real OverhangOf(const AgitatorData& agitator, int j) { return agitator.ImpellerOverhang[j - 1]; }
 Real ElevationOf(const AgitatorData& agitator, int j) { return agitator.ImpellerElevation[j - 1]; }
@@ -41,11 +41,12 @@ Real StockShaftSize(int i) { return kStockShaftSizes[i - 1]; }
 Real HubWeight(int i) { return kHubWeights[i - 1]; }
 
 Real ShearDiameter(Real T, Real M) {
-  return Power(16.0 * std::sqrt(T * T + M * M) / 18849.55592153876, kStrengthExponent);
+  return Power(16.0 * std::sqrt(T * T + M * M) / 18849.55592153876, Stored(kStrengthExponent));
 }
 
 Real TensionDiameter(Real T, Real M) {
-  return Power(16.0 * (M + std::sqrt(T * T + M * M)) / 31415.926535897932, kStrengthExponent);
+  return Power(16.0 * (M + std::sqrt(T * T + M * M)) / 31415.926535897932,
+               Stored(kStrengthExponent));
 }
 
 int FirstStockSize(Real shearDiameter, Real tensionDiameter) {
@@ -60,7 +61,8 @@ Real ImpellerWeight(AgitatorData& agitator, int i) {
   if (agitator.BladeCount == 0) agitator.BladeCount = 4;
   if (agitator.BladeRatio == 0) agitator.BladeRatio = 0.2;
   Real D = agitator.ImpellerDiameter;
-  Real blades = std::sqrt(0.35 * D * D * D * (agitator.AgitatorPower / agitator.ImpellerCount) /
+  Real blades = std::sqrt(0.35 * D * D * D *
+                          (agitator.AgitatorPower / ImpellerLoopCount(agitator.ImpellerCount)) /
                           agitator.ImpellerSpeed) *
                 agitator.BladeCount / 4.0 * agitator.BladeRatio / 0.2;
   return HubWeight(i) + blades;
