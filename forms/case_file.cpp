@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "forms/ending_signals.h"
 #include "forms/file_list.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
@@ -131,6 +132,9 @@ IoOutcome WriteCaseFile(const std::string& path, const std::vector<std::uint8_t>
 
   std::string directory = DirectoryOf(target);
   std::string temporary = directory + "/." + BaseName(target) + ".XXXXXX";
+  // A hang-up or an interrupt waits until the temporary file has been renamed or removed:
+  // ending in between would leave it in the data directory.
+  EndingSignalsBlocked held;
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return Failed(WriteErrorCode(errno), path, errno);
   auto fail = [&](int error) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "forms/cp437.h"
+#include "forms/ending_signals.h"
 #include "forms/run_time_error.h"
 
 // The wide-character functions of curses (get_wch, add_wch); the one file that includes it.
@@ -145,8 +146,6 @@ struct TerminalRestore {
 
 namespace {
 
-constexpr std::array<int, 4> kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
 // The terminal the process has taken over, for the signal handler: a handler is called with
 // nothing but the signal number, so what it restores must be reachable from a file-static
 // pointer. It is the only one of its kind; it is set while a CursesConsole exists and points
@@ -171,28 +170,6 @@ extern "C" void RestoreTerminalAndEnd(int signalNumber) {
   signal(signalNumber, SIG_DFL);
   raise(signalNumber);
 }
-
-sigset_t EndingSignalSet() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int s : kEndingSignals) sigaddset(&set, s);
-  return set;
-}
-
-// Blocks the ending signals for the life of the object.
-class EndingSignalsBlocked {
- public:
-  EndingSignalsBlocked() {
-    sigset_t set = EndingSignalSet();
-    sigprocmask(SIG_BLOCK, &set, &Previous);
-  }
-  ~EndingSignalsBlocked() { sigprocmask(SIG_SETMASK, &Previous, nullptr); }
-  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
-  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
-
- private:
-  sigset_t Previous;
-};
 
 void AppendCapability(std::string& out, const char* name) {
   char* text = tigetstr(name);
