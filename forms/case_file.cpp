@@ -70,13 +70,6 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// The save page must have its name field, or the dialogue could never take a name.
-bool HasNameField(const FormsState& forms, int page) {
-  if (!forms.Library.HasPage(page)) return false;
-  const FieldTable& table = forms.Library.PageFields[page];
-  return FieldFits(table, 1, forms.RecordSize()) && table.Fields[0].Kind == kStringField;
-}
-
 }  // namespace
 
 IoOutcome ReadCaseFile(const std::string& path, std::size_t size,

@@ -243,6 +243,15 @@ TEST_F(CaseFaultTest, DirectoriesAndDevicesAreNoCaseFiles) {
   EXPECT_EQ(folder.Names(), "DIR.MIX NULL.MIX PIPE.MIX ZERO.MIX");
 }
 
+// A screen file without the directory page (cut short, damaged): C)hange takes no key there,
+// so it says so and keeps the directory rather than make the root the data directory.
+TEST_F(CaseFaultTest, ChangeDirectoryWithoutItsPageKeepsTheDirectory) {
+  std::string before = forms.DataDirectory;
+  ChangeDataDirectory(forms);
+  EXPECT_EQ(forms.DataDirectory, before);
+  EXPECT_TRUE(console.Said("The screen file has no page for the data directory"));
+}
+
 // 5,000 cases: the list says how many there are and which rows it shows, scrolls to the last
 // name, and loads it.
 TEST_F(CaseFaultTest, FiveThousandCasesListScrollToTheLastAndLoadIt) {

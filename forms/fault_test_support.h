@@ -217,4 +217,30 @@ inline std::string GiveUpRoot() {
   return {};
 }
 
+// The first bytes of the file at path, up to the given page (1-based) and offset in it: a
+// screen file cut short in the middle of that page.
+inline Bytes CutFile(const std::string& path, int page, int pageBytes, int offset) {
+  std::ifstream in(path, std::ios::binary);
+  Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::size_t size = static_cast<std::size_t>(page - 1) * pageBytes + offset;
+  if (size < bytes.size()) bytes.resize(size);
+  return bytes;
+}
+
+// Each command of a main menu typed with Enter and then the same further keys, the menu run
+// until they are used up: whatever a dialogue makes of them, it must take keys, not hang.
+template <typename Menu>
+void EveryCommand(FaultConsole& console, const std::vector<std::string>& commands,
+                  const std::string& keys, Menu menu) {
+  for (const std::string& command : commands) {
+    console.Keys.clear();
+    console.Type(command + "\r" + keys);
+    try {
+      menu();
+    } catch (const KeyScriptEnded&) {
+    }
+  }
+  console.Keys.clear();
+}
+
 }  // namespace fault

@@ -268,7 +268,19 @@ void InitFileUnit(FormsState& forms) {
   forms.CaseFileName.clear();
 }
 
+bool HasNameField(const FormsState& forms, int page) {
+  if (!forms.Library.HasPage(page)) return false;
+  const FieldTable& table = forms.Library.PageFields[page];
+  return FieldFits(table, 1, forms.RecordSize()) && table.Fields[0].Kind == kStringField;
+}
+
 void ChangeDataDirectory(FormsState& forms) {
+  // Without its field the page takes no key, and the empty entry would make the root the
+  // data directory.
+  if (!HasNameField(forms, kDataDirectoryPage)) {
+    Refuse(forms.Screen, " The screen file has no page for the data directory");
+    return;
+  }
   LineCursor(forms.Screen);
   forms.ClearScreenData();
   forms.CurrentPage = kDataDirectoryPage;

@@ -54,7 +54,12 @@ void AddSeparator(std::string& directory);
 // cleared; blue on light grey; no case file named yet.
 void InitFileUnit(FormsState& forms);
 
-// The C)hange directory command: edits the data directory on page 20.
+// The page exists and its field 1 is a string inside the page record: a dialogue can take a
+// name or a directory on it (a damaged screen file may lack the page).
+bool HasNameField(const FormsState& forms, int page);
+
+// The C)hange directory command: edits the data directory on page 20. A screen file without
+// the page's field is refused on the message line and the directory kept.
 void ChangeDataDirectory(FormsState& forms);
 
 // A DOS wildcard ("*.MIX", "A?.GAS") against a file name, letters in either case.
