@@ -46,9 +46,9 @@ void ShowPropertyFactorZero(FormsState& forms, const LiquidBlock& liquid) {
 
 void Recompute(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
                const VesselData& vessel) {
-  GasDispersionTrace trace;
+  CalculationTrace trace;
   ComputeGasDispersion(gas, liquid, vessel, &trace);
-  if (trace.PropertyFactorZero) ShowPropertyFactorZero(forms, liquid);
+  if (PropertyFactorIsZero(trace)) ShowPropertyFactorZero(forms, liquid);
 }
 
 // Results with no value show '*'; the input to check goes on the message line for 2.5 s and
@@ -147,25 +147,30 @@ void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vesse
 }
 
 void TakeGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
-                   const VesselData& vessel, GasDispersionTrace* trace) {
+                   const VesselData& vessel, CalculationTrace* trace) {
   PageValues page(forms, kGasPage, forms.WorkRecord);
   gas.GasTemperature = page.GetReal(1);
   gas.GasTemperatureR = gas.GasTemperature + 460.0;
   gas.TopPressure = page.GetReal(3);
-  gas.BottomPressure = BottomPressureOf(gas.TopPressure, liquid, vessel);
+  gas.BottomPressure = BottomPressureOf(gas.TopPressure, liquid, vessel, trace);
   gas.HenryConstant = page.GetReal(kHenryField) * 10000.0;
   gas.InletMoleFraction = page.GetReal(5) / 100.0;
   gas.OutletMoleFraction = page.GetReal(6) / 100.0;
   gas.CompressibilityFactor = page.GetReal(7);
-  if (gas.CompressibilityFactor == 0 || gas.CompressibilityFactor > Stored(2.0))
+  if (gas.CompressibilityFactor == 0 || gas.CompressibilityFactor > Stored(2.0)) {
     gas.CompressibilityFactor = 1.0;
+    TraceRemark(trace, "CompressibilityFactor", "0 or above 2 as entered: taken as 1.0", true);
+  }
   gas.InletMolarFlow = page.GetReal(8);
   gas.OutletMolarFlow = page.GetReal(9);
   gas.GasDiffusivity = page.GetReal(kDiffusivityField) * 0.00001;
   gas.InletMolWeight = page.GetReal(11);
   gas.OutletMolWeight = page.GetReal(12);
-  gas.BubbleDiameter = BubbleDiameterOf(liquid.MixtureSurfaceTension, liquid.MixtureDensity);
-  if (gas.BubbleDiameter < Stored(0.125)) gas.BubbleDiameter = 0.125;
+  gas.BubbleDiameter = BubbleDiameterOf(liquid.MixtureSurfaceTension, liquid.MixtureDensity, trace);
+  if (gas.BubbleDiameter < Stored(0.125)) {
+    gas.BubbleDiameter = 0.125;
+    TraceRemark(trace, "BubbleDiameter", "below 0.125 in: raised to 0.125 in");
+  }
   ComputeGasDispersion(gas, liquid, vessel, trace);
 }
 
@@ -265,9 +270,9 @@ void EnterGasData(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const Liqu
   }
   forms.ScreenDataToWork();
   gas.GasEntered = true;
-  GasDispersionTrace trace;
+  CalculationTrace trace;
   TakeGasInputs(forms, gas, liquid, vessel, &trace);
-  if (trace.PropertyFactorZero) ShowPropertyFactorZero(forms, liquid);
+  if (PropertyFactorIsZero(trace)) ShowPropertyFactorZero(forms, liquid);
 }
 
 void GasMenu(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlock& liquid,
@@ -280,9 +285,9 @@ void GasMenu(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlo
     EnterGasData(forms, gas, aux, liquid, vessel);
   } else {
     FillGasPage(forms, gas, vessel);
-    GasDispersionTrace trace;
+    CalculationTrace trace;
     TakeGasInputs(forms, gas, liquid, vessel, &trace);
-    if (trace.PropertyFactorZero) ShowPropertyFactorZero(forms, liquid);
+    if (PropertyFactorIsZero(trace)) ShowPropertyFactorZero(forms, liquid);
     gas.GasEntered = true;
   }
   bool computed = true;

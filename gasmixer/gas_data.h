@@ -12,7 +12,7 @@
 struct FormsState;
 struct GasBlock;
 struct GasAuxBlock;
-struct GasDispersionTrace;
+class CalculationTrace;
 struct LiquidBlock;
 struct VesselData;
 
@@ -35,7 +35,7 @@ void EnterGasData(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const Liqu
 // sparger pressure from the liquid head, Z (0 or above 2 taken as 1.0), the correlation bubble
 // diameter (never below 0.125 in), then every result.
 void TakeGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
-                   const VesselData& vessel, GasDispersionTrace* trace = nullptr);
+                   const VesselData& vessel, CalculationTrace* trace = nullptr);
 
 // Page 6 from the gas block and the liquid level into the WorkRecord, copied whole into the
 // ScreenDataRecord.

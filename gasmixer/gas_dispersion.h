@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 
+#include "forms/calculation_trace.h"
 #include "forms/real48.h"
 #include "gasmixer/case_blocks.h"
 
@@ -19,26 +20,27 @@
 // logarithmic mean: NaN.
 Real LogMean(Real a, Real b);
 
-// Which branch a calculation took, for a report or a test.
-struct GasDispersionTrace {
-  const char* HoldupBranch = "";    // "air-water linear", "air-water curve", "property"
-  bool PropertyFactorZero = false;  // density x surface tension was 0 in the property holdup
-};
+// The basis of every result, with the holdup's branch ("air-water linear", "air-water curve",
+// "property"), for a report or a test; the menu passes one to learn of a zero property factor.
+using GasDispersionTrace = CalculationTrace;
+// The property holdup met a density x surface tension of 0 (and took the factor as 1).
+bool PropertyFactorIsZero(const CalculationTrace& trace);
 
 // Gas holdup (fraction) at the superficial velocity v (ft/s) by method 0 (the air-water
 // curve: 0.875 v below 0.01 ft/s, the cubic above) or 1 (from the liquid's density rho and
 // surface tension sigma: 1 / (f 0.35 / v + 2), v in m/s, f = ((rho/63.3)(sigma/72))^0.333333).
-// A density-surface-tension factor of 0 sets trace->PropertyFactorZero and goes on with f = 1.
+// A density-surface-tension factor of 0 is flagged in the trace and goes on with f = 1.
 Real GasHoldupOf(int method, Real v, Real rho, Real sigma, GasDispersionTrace* trace = nullptr);
 
 // kLa, 1/h, for bubble diameter d (in), diffusivity D (cm2/s), density rho (lb/ft3),
 // viscosity mu (cP), at holdup eps and superficial velocity v (ft/s):
 // 3.31 D' eps / d'^2 Sc^0.3333 Re^0.5 with D' ft2/h, d' ft, Sc = 2.42 mu / (rho D'),
 // Re = d' rho v' / (2.42 mu eps), v' ft/h.
-Real TransferCoefficient(Real d, Real D, Real rho, Real mu, Real eps, Real v);
+Real TransferCoefficient(Real d, Real D, Real rho, Real mu, Real eps, Real v,
+                         CalculationTrace* trace = nullptr, std::string_view quantity = "kLa");
 
 // Bubble diameter, in: 0.125 (sigma / 72)^0.6 (63.3 / rho)^0.2.
-Real BubbleDiameterOf(Real sigma, Real rho);
+Real BubbleDiameterOf(Real sigma, Real rho, CalculationTrace* trace = nullptr);
 
 // "Quiescent" up to 0.2 ft/s (as stored), "Turbulent" above; stars for a velocity with no
 // value.
@@ -46,7 +48,8 @@ const char* FlowRegimeOf(Real48 meanGasVelocity);
 
 // psia at the sparger: the top pressure plus the head of the liquid above the bottom head's
 // tangent line, h = (V - one head) / 7.48 x 12 / A in.
-Real BottomPressureOf(Real topPressure, const LiquidBlock& liquid, const VesselBlock& vessel);
+Real BottomPressureOf(Real topPressure, const LiquidBlock& liquid, const VesselBlock& vessel,
+                      CalculationTrace* trace = nullptr);
 
 // Wilke-Chang: 7.4e-8 sqrt(phi M) T / (mu Vm^0.6), cm2/s, T in K from the temperature in F.
 // A molar volume of 0 or less has no diffusivity: NaN.

@@ -37,15 +37,15 @@ TEST(GasHoldupTest, AirWaterCurveAndPropertyCorrelation) {
     GasDispersionTrace trace;
     // Stored(): the velocity reaches the correlation as the gas block holds it.
     EXPECT_NEAR(GasHoldupOf(c.method, Stored(c.v), 63.3, 72.0, &trace), c.holdup, 1e-7);
-    EXPECT_STREQ(trace.HoldupBranch, c.branch);
-    EXPECT_FALSE(trace.PropertyFactorZero);
+    EXPECT_TRUE(trace.Took(c.branch)) << trace;
+    EXPECT_FALSE(PropertyFactorIsZero(trace));
   }
 }
 
 TEST(GasHoldupTest, ZeroPropertyFactorIsFlaggedAndTakenAsOne) {
   GasDispersionTrace trace;
   EXPECT_NEAR(GasHoldupOf(1, 0.1, 0.0, 72.0, &trace), 0.0741686, 1e-7);
-  EXPECT_TRUE(trace.PropertyFactorZero);
+  EXPECT_TRUE(PropertyFactorIsZero(trace));
 }
 
 TEST(BubbleDiameterTest, WaterGivesAnEighthInchAndLowerTensionSmallerBubbles) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "forms/power.h"
 #include "heattransfer/heat_transfer.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr Real kPi = 3.14159265358979323846L;
 constexpr Real kWaterDensity = 63.3;  // lb/ft3, the divisor that makes rho a specific gravity
 constexpr Real kGallonsPerCubicFoot = 7.48;
-
-void Note(CorrelationTrace* trace, std::string_view branch) {
-  if (trace != nullptr) trace->Branches.emplace_back(branch);
-}
 
 // Z = L + HeadDepth, in: the liquid depth above the vessel bottom.
 Real LiquidDepth(const FluidData& fluid, const VesselData& vessel) {
@@ -32,6 +29,29 @@ Real ElevationOf(const AgitatorData& agitator, int i) {  // E[i], i = 1..10
   return agitator.ImpellerElevation[i - 1];
 }
 
+// The blade-count factor of a power or pumping number, (B/B0)^e.
+Real BladeFactor(CorrelationTrace* trace, std::string_view quantity, Real B, Real B0, Real e,
+                 Real number) {
+  Real factor = Power(B / B0, e);
+  Trace(trace, {.Quantity = quantity,
+                .Formula = "{N0} * ({B}/{B0})^{e}",
+                .Inputs = {{"N0", number}, {"B", B}, {"B0", B0}, {"e", e}},
+                .Value = Real48(number * factor)});
+  return factor;
+}
+
+// A power number from its interval, recorded with the formula and the interval taken.
+Real PowerNumberOf(CorrelationTrace* trace, Real Np, const char* formula, const char* branch,
+                   std::initializer_list<TraceInput> inputs, std::string_view note = {}) {
+  Trace(trace, {.Quantity = "PowerNumber",
+                .Formula = formula,
+                .Inputs = inputs,
+                .Value = Real48(Np),
+                .Branch = branch,
+                .Note = note});
+  return Np;
+}
+
 // Type '1', axial turbine with 45 degree blades.
 void AxialTurbine(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
                   CorrelationTrace* trace) {
@@ -39,15 +59,16 @@ void AxialTurbine(AgitatorData& a, const FluidData& fluid, const VesselData& ves
   Real T = vessel.VesselDiameter;
   a.ShearRate = 0;
   a.DiameterRatio = D / T;
-  ImpellerReynolds(a, fluid);
+  ImpellerReynolds(a, fluid, trace);
   a.PumpingNumber =
       PitchedBladePumpingNumber(a.ReynoldsNumber, D / T, a.BladeRatio, a.BladeCount, trace);
-  FlowAndVelocity(a, vessel);
+  FlowAndVelocity(a, vessel, trace);
   a.PowerNumber = AxialTurbinePowerNumber(a.ReynoldsNumber, a.BladeRatio, trace);
-  a.PowerNumber = a.PowerNumber * Power(a.BladeCount / 4.0L, 0.53);
+  a.PowerNumber =
+      a.PowerNumber * BladeFactor(trace, "PowerNumber", a.BladeCount, 4.0L, 0.53, a.PowerNumber);
   a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity);
-  BlendTimeFromFlow(a, fluid, vessel);
+                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
+  BlendTimeFromFlow(a, fluid, vessel, trace);
 }
 
 // Type '2', propeller or hydrofoil with three blades.
@@ -55,14 +76,18 @@ void Propeller(AgitatorData& a, const FluidData& fluid, const VesselData& vessel
                CorrelationTrace* trace) {
   Real D = a.ImpellerDiameter;
   a.ShearRate = 0;
-  ImpellerReynolds(a, fluid);
+  ImpellerReynolds(a, fluid, trace);
   a.DiameterRatio = D / vessel.VesselDiameter;
   a.PowerNumber = PropellerPowerNumber(a.ReynoldsNumber, a.BladeRatio, trace);
   a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity);
+                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
   a.PumpingNumber = 0.56 * a.BladeRatio;
-  FlowAndVelocity(a, vessel);
-  BlendTimeFromFlow(a, fluid, vessel);
+  Trace(trace, {.Quantity = "PumpingNumber",
+                .Formula = "0.56 * {p}",
+                .Inputs = {{"p", a.BladeRatio}},
+                .Value = a.PumpingNumber});
+  FlowAndVelocity(a, vessel, trace);
+  BlendTimeFromFlow(a, fluid, vessel, trace);
 }
 
 // Types '3' flat blade and '4' disk blade turbine.
@@ -73,15 +98,24 @@ void Turbine(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
   Real w = a.BladeRatio;
   Real B = a.BladeCount;
   a.DiameterRatio = D / T;
-  ImpellerReynolds(a, fluid);
+  ImpellerReynolds(a, fluid, trace);
   a.PumpingNumber = 6.0 * Power(B / 6.0, 0.7) * w * Power(D / T, 0.3);
-  FlowAndVelocity(a, vessel);
+  Trace(trace, {.Quantity = "PumpingNumber",
+                .Formula = "6 * ({B}/6)^0.7 * {w} * ({D}/{T})^0.3",
+                .Inputs = {{"B", B}, {"w", w}, {"D", D}, {"T", T}},
+                .Value = a.PumpingNumber});
+  FlowAndVelocity(a, vessel, trace);
   a.ShearRate = (a.ImpellerSpeed / 60.0) * 9.7 * Power(D / T, 0.3) / w;
+  Trace(trace, {.Quantity = "ShearRate",
+                .Formula = "({N}/60) * 9.7 * ({D}/{T})^0.3 / {w}",
+                .Inputs = {{"N", a.ImpellerSpeed}, {"D", D}, {"T", T}, {"w", w}},
+                .Value = a.ShearRate,
+                .Unit = "1/s"});
   a.PowerNumber = TurbinePowerNumber(a.ImpellerType, a.ReynoldsNumber, w, trace);
-  a.PowerNumber = a.PowerNumber * Power(B / 6.0, 0.8);
+  a.PowerNumber = a.PowerNumber * BladeFactor(trace, "PowerNumber", B, 6.0, 0.8, a.PowerNumber);
   a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity);
-  BlendTimeFromFlow(a, fluid, vessel);
+                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
+  BlendTimeFromFlow(a, fluid, vessel, trace);
 }
 
 // Type '5', retreat blade with three blades; the shear rate is not computed.
@@ -89,43 +123,82 @@ void RetreatBlade(AgitatorData& a, const FluidData& fluid, const VesselData& ves
                   CorrelationTrace* trace) {
   Real D = a.ImpellerDiameter;
   a.DiameterRatio = D / vessel.VesselDiameter;
-  ImpellerReynolds(a, fluid);
+  ImpellerReynolds(a, fluid, trace);
   a.PowerNumber = RetreatBladePowerNumber(a.ReynoldsNumber, trace);
   a.PumpingNumber = 0.29;
+  TraceRemark(trace, "PumpingNumber", "0.29, the retreat blade's fixed pumping number");
   a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity);
-  FlowAndVelocity(a, vessel);
-  BlendTimeFromFlow(a, fluid, vessel);
+                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
+  FlowAndVelocity(a, vessel, trace);
+  BlendTimeFromFlow(a, fluid, vessel, trace);
 }
 
 // Flow, velocity and blend time of the close-clearance impellers from theta0, the time of the
 // characteristic number of revolutions, s: the vessel volume V_v = ShellVolume + 2 HeadVolume /
 // 7.48 ft3 is turned over three times in theta0, Q = 3 V_v / theta0 x 60 ft3/min, v = Q/A,
 // BlendTime = theta0 x 5/3.
-void CloseClearanceFlow(AgitatorData& a, const VesselData& vessel, Real theta0) {
+void CloseClearanceFlow(AgitatorData& a, const VesselData& vessel, Real theta0,
+                        CorrelationTrace* trace) {
   Real Vv = vessel.ShellVolume + 2.0 * vessel.HeadVolume / kGallonsPerCubicFoot;
   a.PumpingCapacity = 3.0 * Vv / theta0 * 60.0;
   a.BulkVelocity = a.PumpingCapacity / vessel.CrossSectionArea;
   a.BlendTime = theta0 * 5.0 / 3.0;
+  if (trace == nullptr) return;
+  Trace(trace,
+        {.Quantity = "PumpingCapacity",
+         .Formula = "3 * ({Vs} + 2 * {Vh}/7.48) / {theta0} * 60",
+         .Inputs = {{"Vs", vessel.ShellVolume}, {"Vh", vessel.HeadVolume}, {"theta0", theta0}},
+         .Value = a.PumpingCapacity,
+         .Unit = "ft3/min"});
+  Trace(trace, {.Quantity = "BulkVelocity",
+                .Formula = "{Q} / {A}",
+                .Inputs = {{"Q", a.PumpingCapacity}, {"A", vessel.CrossSectionArea}},
+                .Value = a.BulkVelocity,
+                .Unit = "ft/min"});
+  Trace(trace, {.Quantity = "BlendTime",
+                .Formula = "{theta0} * 5 / 3",
+                .Inputs = {{"theta0", theta0}},
+                .Value = a.BlendTime,
+                .Unit = "s"});
 }
 
 // Shear rate between a close-clearance impeller and the wall: N pi D / ((T - D) x 60), 1/s.
-Real WallGapShearRate(Real N, Real D, Real T) { return N * kPi * D / ((T - D) * 60.0); }
+Real WallGapShearRate(Real N, Real D, Real T, CorrelationTrace* trace) {
+  Real rate = N * kPi * D / ((T - D) * 60.0);
+  Trace(trace, {.Quantity = "ShearRate",
+                .Formula = "{N} * pi * {D} / (({T} - {D}) * 60)",
+                .Inputs = {{"N", N}, {"D", D}, {"T", T}},
+                .Value = Real48(rate),
+                .Unit = "1/s"});
+  return rate;
+}
 
 // Type '6', anchor: one impeller; DiameterRatio and Nq are not set.
 void Anchor(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
             CorrelationTrace* trace) {
   a.ImpellerCount = 1.0;
-  ImpellerReynolds(a, fluid);
+  TraceRemark(trace, "ImpellerCount", "1: the anchor is a single impeller");
+  ImpellerReynolds(a, fluid, trace);
   a.PowerNumber = AnchorPowerNumber(a.ReynoldsNumber, trace);
+  Real Np1 = a.PowerNumber;
   a.PowerNumber = a.PowerNumber * a.AnchorHeightRatio;
+  Trace(trace, {.Quantity = "PowerNumber",
+                .Formula = "{Np1} * {HD}",
+                .Inputs = {{"Np1", Np1}, {"HD", a.AnchorHeightRatio}},
+                .Value = a.PowerNumber});
   Real N = a.ImpellerSpeed;
   Real D = a.ImpellerDiameter;
   a.AgitatorPower =
-      ImpellerPowerHp(a, fluid, vessel, 1.0, a.PowerNumber, N, D, fluid.MixtureDensity);
+      ImpellerPowerHp(a, fluid, vessel, 1.0, a.PowerNumber, N, D, fluid.MixtureDensity, trace);
   Real theta0 = 10000.0 * 0.1 / (N / 60.0);  // one thousand revolutions
-  CloseClearanceFlow(a, vessel, theta0);
-  a.ShearRate = WallGapShearRate(N, D, vessel.VesselDiameter);
+  Trace(trace, {.Quantity = "theta0",
+                .Formula = "10000 * 0.1 / ({N}/60)",
+                .Inputs = {{"N", N}},
+                .Value = theta0,
+                .Unit = "s",
+                .Note = "the time of one thousand revolutions"});
+  CloseClearanceFlow(a, vessel, theta0, trace);
+  a.ShearRate = WallGapShearRate(N, D, vessel.VesselDiameter, trace);
 }
 
 // Type '7', double helical ribbon: D is held below the vessel diameter; Np takes the Reynolds
@@ -134,26 +207,33 @@ void Ribbon(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
             CorrelationTrace* trace) {
   Real T = vessel.VesselDiameter;
   a.ShearRate = 0;
-  ImpellerReynolds(a, fluid);
+  ImpellerReynolds(a, fluid, trace);
   if (a.ImpellerDiameter >= T) {
+    Real entered = a.ImpellerDiameter;
     a.ImpellerDiameter = 0.95 * T;
-    Note(trace, "type 7: D >= T, D = 0.95 T");
+    Trace(trace, {.Quantity = "ImpellerDiameter",
+                  .Formula = "0.95 * {T}",
+                  .Inputs = {{"T", T}, {"D", entered}},
+                  .Value = a.ImpellerDiameter,
+                  .Unit = "in",
+                  .Branch = "type 7: {D} >= {T}, D = 0.95 T"});
   }
   Real D = a.ImpellerDiameter;
   Real N = a.ImpellerSpeed;
-  a.PowerNumber = RibbonPowerNumber(a.ReynoldsNumber, a.RibbonPitchRatio, T, D);
-  a.AgitatorPower =
-      ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber, N, D, fluid.MixtureDensity);
+  a.PowerNumber = RibbonPowerNumber(a.ReynoldsNumber, a.RibbonPitchRatio, T, D, trace);
+  a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber, N, D,
+                                    fluid.MixtureDensity, trace);
   Real theta0 = 0.1 * a.RibbonPitchRatio * 500.0 / (N / 60.0);
-  CloseClearanceFlow(a, vessel, theta0);
-  a.ShearRate = WallGapShearRate(N, D, T);
+  Trace(trace, {.Quantity = "theta0",
+                .Formula = "0.1 * {Sd} * 500 / ({N}/60)",
+                .Inputs = {{"Sd", a.RibbonPitchRatio}, {"N", N}},
+                .Value = theta0,
+                .Unit = "s"});
+  CloseClearanceFlow(a, vessel, theta0, trace);
+  a.ShearRate = WallGapShearRate(N, D, T, trace);
 }
 
 }  // namespace
-
-bool CorrelationTrace::Took(std::string_view branch) const {
-  return std::find(Branches.begin(), Branches.end(), branch) != Branches.end();
-}
 
 int ImpellerLoopCount(Real n) {
   if (!std::isfinite(n)) return 0;
@@ -192,10 +272,17 @@ void RecomputeAgitator(AgitatorData& agitator, const FluidData& fluid, const Ves
   }
 }
 
-void ImpellerReynolds(AgitatorData& agitator, const FluidData& fluid) {
+void ImpellerReynolds(AgitatorData& agitator, const FluidData& fluid, CorrelationTrace* trace) {
   Real D = agitator.ImpellerDiameter;
   agitator.ReynoldsNumber = fluid.MixtureDensity / kWaterDensity * 10.7 * agitator.ImpellerSpeed *
                             D * D / fluid.MixtureViscosity;
+  Trace(trace, {.Quantity = "ReynoldsNumber",
+                .Formula = "{rho}/63.3 * 10.7 * {N} * {D}^2 / {mu}",
+                .Inputs = {{"rho", fluid.MixtureDensity},
+                           {"N", agitator.ImpellerSpeed},
+                           {"D", D},
+                           {"mu", fluid.MixtureViscosity}},
+                .Value = agitator.ReynoldsNumber});
 }
 
 // x = w/0.125:
@@ -205,20 +292,27 @@ void ImpellerReynolds(AgitatorData& agitator, const FluidData& fluid) {
 //   Re > 600:        Np = 1.3 x (w/0.2)^0.65
 Real AxialTurbinePowerNumber(Real Re, Real w, CorrelationTrace* trace) {
   Real x = w / 0.125;
+  Real Np;
+  const char* formula;
+  const char* branch;
   if (Re <= 10.0) {
-    Note(trace, "type 1 Np: Re <= 10");
-    return 50.0 / Re * std::sqrt(x);
+    Np = 50.0 / Re * std::sqrt(x);
+    formula = "50/{Re} * sqrt({w}/0.125)";
+    branch = "type 1 Np: {Re} <= 10";
+  } else if (Re <= 100.0) {
+    Np = 56.56854 * std::sqrt(w) / std::sqrt(Re);
+    formula = "56.56854 * sqrt({w}) / sqrt({Re})";
+    branch = "type 1 Np: 10 < {Re} <= 100";
+  } else if (Re <= 600.0) {
+    Np = 4.81135859 * Power(x, 0.8) * Power(Re, -0.1910142);
+    formula = "4.81135859 * ({w}/0.125)^0.8 * {Re}^-0.1910142";
+    branch = "type 1 Np: 100 < {Re} <= 600";
+  } else {
+    Np = 1.3 * Power(w / 0.2, 0.65);
+    formula = "1.3 * ({w}/0.2)^0.65";
+    branch = "type 1 Np: {Re} > 600";
   }
-  if (Re <= 100.0) {
-    Note(trace, "type 1 Np: 10 < Re <= 100");
-    return 56.56854 * std::sqrt(w) / std::sqrt(Re);
-  }
-  if (Re <= 600.0) {
-    Note(trace, "type 1 Np: 100 < Re <= 600");
-    return 4.81135859 * Power(x, 0.8) * Power(Re, -0.1910142);
-  }
-  Note(trace, "type 1 Np: Re > 600");
-  return 1.3 * Power(w / 0.2, 0.65);
+  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}, {"w", w}});
 }
 
 //   Re <= 10:         Np = 45/Re
@@ -227,20 +321,27 @@ Real AxialTurbinePowerNumber(Real Re, Real w, CorrelationTrace* trace) {
 //   Re > 1000:        Np = 0.57 x (p/1.5)^1.5
 // No blade-count term: the propeller has three blades.
 Real PropellerPowerNumber(Real Re, Real p, CorrelationTrace* trace) {
+  Real Np;
+  const char* formula;
+  const char* branch;
   if (Re <= 10.0) {
-    Note(trace, "type 2 Np: Re <= 10");
-    return 45.0 / Re;
+    Np = 45.0 / Re;
+    formula = "45/{Re}";
+    branch = "type 2 Np: {Re} <= 10";
+  } else if (Re <= 200.0) {
+    Np = 13.0 / std::sqrt(Re);
+    formula = "13/sqrt({Re})";
+    branch = "type 2 Np: 10 < {Re} <= 200";
+  } else if (Re <= 1000.0) {
+    Np = Power(p / 1.5, 1.5) * (5.515 / std::sqrt(Re) + 0.5);
+    formula = "({p}/1.5)^1.5 * (5.515/sqrt({Re}) + 0.5)";
+    branch = "type 2 Np: 200 < {Re} <= 1000";
+  } else {
+    Np = 0.57 * Power(p / 1.5, 1.5);
+    formula = "0.57 * ({p}/1.5)^1.5";
+    branch = "type 2 Np: {Re} > 1000";
   }
-  if (Re <= 200.0) {
-    Note(trace, "type 2 Np: 10 < Re <= 200");
-    return 13.0 / std::sqrt(Re);
-  }
-  if (Re <= 1000.0) {
-    Note(trace, "type 2 Np: 200 < Re <= 1000");
-    return Power(p / 1.5, 1.5) * (5.515 / std::sqrt(Re) + 0.5);
-  }
-  Note(trace, "type 2 Np: Re > 1000");
-  return 0.57 * Power(p / 1.5, 1.5);
+  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}, {"p", p}});
 }
 
 // x = w/0.2, for the flat blade ('3') and the disk blade ('4') turbine with six blades:
@@ -252,28 +353,35 @@ Real PropellerPowerNumber(Real Re, Real p, CorrelationTrace* trace) {
 //   Re > 5000:         '3': Np = 4 x;  '4': Np = 5 x
 Real TurbinePowerNumber(char type, Real Re, Real w, CorrelationTrace* trace) {
   Real x = w / 0.2;
+  Real Np;
+  const char* formula;
+  const char* branch;
   if (Re <= 10.0) {
-    Note(trace, "type 3/4 Np: Re <= 10");
-    return 71.0 * std::sqrt(x) / Re;
+    Np = 71.0 * std::sqrt(x) / Re;
+    formula = "71 * sqrt({w}/0.2) / {Re}";
+    branch = "type 3/4 Np: {Re} <= 10";
+  } else if (Re <= 100.0) {
+    Np = 11.4 * Power(x, 0.8) * Power(Re, -0.239645);
+    formula = "11.4 * ({w}/0.2)^0.8 * {Re}^-0.239645";
+    branch = "type 3/4 Np: 10 < {Re} <= 100";
+  } else if (Re <= 400.0) {
+    Np = 3.5 * x;
+    formula = "3.5 * {w}/0.2";
+    branch = "type 3/4 Np: 100 < {Re} <= 400";
+  } else if (Re <= 2000.0) {
+    Np = 2.2179 * Power(Re, 0.079519885) * x;
+    formula = "2.2179 * {Re}^0.079519885 * {w}/0.2";
+    branch = "type 3/4 Np: 400 < {Re} <= 2000";
+  } else if (Re <= 5000.0) {
+    Np = type == '4' ? 1.3661202 * x * Power(Re, 0.1464155) : 4.0 * x;
+    formula = type == '4' ? "1.3661202 * {w}/0.2 * {Re}^0.1464155" : "4 * {w}/0.2";
+    branch = "type 3/4 Np: 2000 < {Re} <= 5000";
+  } else {
+    Np = type == '4' ? 5.0 * x : 4.0 * x;
+    formula = type == '4' ? "5 * {w}/0.2" : "4 * {w}/0.2";
+    branch = "type 3/4 Np: {Re} > 5000";
   }
-  if (Re <= 100.0) {
-    Note(trace, "type 3/4 Np: 10 < Re <= 100");
-    return 11.4 * Power(x, 0.8) * Power(Re, -0.239645);
-  }
-  if (Re <= 400.0) {
-    Note(trace, "type 3/4 Np: 100 < Re <= 400");
-    return 3.5 * x;
-  }
-  if (Re <= 2000.0) {
-    Note(trace, "type 3/4 Np: 400 < Re <= 2000");
-    return 2.2179 * Power(Re, 0.079519885) * x;
-  }
-  if (Re <= 5000.0) {
-    Note(trace, "type 3/4 Np: 2000 < Re <= 5000");
-    return type == '4' ? 1.3661202 * x * Power(Re, 0.1464155) : 4.0 * x;
-  }
-  Note(trace, "type 3/4 Np: Re > 5000");
-  return type == '4' ? 5.0 * x : 4.0 * x;
+  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}, {"w", w}});
 }
 
 //   Re <= 10:           Np = 50/Re
@@ -282,24 +390,31 @@ Real TurbinePowerNumber(char type, Real Re, Real w, CorrelationTrace* trace) {
 //   400 < Re <= 10000:  Np = 1.0399062 x Re^-0.0559205
 //   Re > 10000:         Np = 0.55
 Real RetreatBladePowerNumber(Real Re, CorrelationTrace* trace) {
+  Real Np;
+  const char* formula;
+  const char* branch;
   if (Re <= 10.0) {
-    Note(trace, "type 5 Np: Re <= 10");
-    return 50.0 / Re;
+    Np = 50.0 / Re;
+    formula = "50/{Re}";
+    branch = "type 5 Np: {Re} <= 10";
+  } else if (Re <= 100.0) {
+    Np = 21.832446 * Power(Re, -0.66690987);
+    formula = "21.832446 * {Re}^-0.66690987";
+    branch = "type 5 Np: 10 < {Re} <= 100";
+  } else if (Re <= 400.0) {
+    Np = 2.818063 * Power(Re, -0.20327403);
+    formula = "2.818063 * {Re}^-0.20327403";
+    branch = "type 5 Np: 100 < {Re} <= 400";
+  } else if (Re <= 10000.0) {
+    Np = 1.0399062 * Power(Re, -0.0559205);
+    formula = "1.0399062 * {Re}^-0.0559205";
+    branch = "type 5 Np: 400 < {Re} <= 10000";
+  } else {
+    Np = 0.55;
+    formula = "0.55";
+    branch = "type 5 Np: {Re} > 10000";
   }
-  if (Re <= 100.0) {
-    Note(trace, "type 5 Np: 10 < Re <= 100");
-    return 21.832446 * Power(Re, -0.66690987);
-  }
-  if (Re <= 400.0) {
-    Note(trace, "type 5 Np: 100 < Re <= 400");
-    return 2.818063 * Power(Re, -0.20327403);
-  }
-  if (Re <= 10000.0) {
-    Note(trace, "type 5 Np: 400 < Re <= 10000");
-    return 1.0399062 * Power(Re, -0.0559205);
-  }
-  Note(trace, "type 5 Np: Re > 10000");
-  return 0.55;
+  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}});
 }
 
 // The anchor of height ratio 1 (the caller multiplies by H/D):
@@ -308,24 +423,37 @@ Real RetreatBladePowerNumber(Real Re, CorrelationTrace* trace) {
 //   400 < Re <= 30000:  Np = 16.376 x Re^-0.35978
 //   Re > 30000:         Np = 0.4
 Real AnchorPowerNumber(Real Re, CorrelationTrace* trace) {
+  Real Np;
+  const char* formula;
+  const char* branch;
   if (Re <= 10.0) {
-    Note(trace, "type 6 Np: Re <= 10");
-    return 280.0 / Re;
+    Np = 280.0 / Re;
+    formula = "280/{Re}";
+    branch = "type 6 Np: {Re} <= 10";
+  } else if (Re <= 400.0) {
+    Np = 204.0 * Power(Re, -0.79668);
+    formula = "204 * {Re}^-0.79668";
+    branch = "type 6 Np: 10 < {Re} <= 400";
+  } else if (Re <= 30000.0) {
+    Np = 16.376 * Power(Re, -0.35978);
+    formula = "16.376 * {Re}^-0.35978";
+    branch = "type 6 Np: 400 < {Re} <= 30000";
+  } else {
+    Np = 0.4;
+    formula = "0.4";
+    branch = "type 6 Np: {Re} > 30000";
   }
-  if (Re <= 400.0) {
-    Note(trace, "type 6 Np: 10 < Re <= 400");
-    return 204.0 * Power(Re, -0.79668);
-  }
-  if (Re <= 30000.0) {
-    Note(trace, "type 6 Np: 400 < Re <= 30000");
-    return 16.376 * Power(Re, -0.35978);
-  }
-  Note(trace, "type 6 Np: Re > 30000");
-  return 0.4;
+  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}},
+                       "for H/D = 1; times the anchor's H/D below");
 }
 
-Real RibbonPowerNumber(Real Re, Real pitchRatio, Real T, Real D) {
-  return 78.0 / (Re * std::sqrt(pitchRatio) * std::sqrt((T - D) / D));
+Real RibbonPowerNumber(Real Re, Real pitchRatio, Real T, Real D, CorrelationTrace* trace) {
+  Real Np = 78.0 / (Re * std::sqrt(pitchRatio) * std::sqrt((T - D) / D));
+  Trace(trace, {.Quantity = "PowerNumber",
+                .Formula = "78 / ({Re} * sqrt({Sd}) * sqrt(({T} - {D})/{D}))",
+                .Inputs = {{"Re", Re}, {"Sd", pitchRatio}, {"T", T}, {"D", D}},
+                .Value = Real48(Np)});
+  return Np;
 }
 
 // a = 0.09148 - 0.05208 ln Re, b = ln r, c = ln 0.25:
@@ -338,18 +466,37 @@ Real PitchedBladePumpingNumber(Real Re, Real r, Real w, int B, CorrelationTrace*
   Real b = std::log(r);
   Real c = std::log(0.25L);
   Real Nq;
+  const char* formula;
+  const char* branch;
   if (Re <= 2000.0) {
-    Note(trace, "type 1 Nq: Re <= 2000");
     Nq = a * b - a * c + 0.113177 * std::log(Re) - 0.0703;
+    formula = "a*ln({r}) - a*ln(0.25) + 0.113177*ln({Re}) - 0.0703, a = 0.09148 - 0.05208*ln(Re)";
+    branch = "type 1 Nq: {Re} <= 2000";
   } else if (Re <= 10000.0) {
-    Note(trace, "type 1 Nq: 2000 < Re <= 10000");
     Nq = 0.05053 * std::log(Re) + 0.4005 + a * b - a * c;
+    formula = "0.05053*ln({Re}) + 0.4005 + a*ln({r}) - a*ln(0.25), a = 0.09148 - 0.05208*ln(Re)";
+    branch = "type 1 Nq: 2000 < {Re} <= 10000";
   } else {
-    Note(trace, "type 1 Nq: Re > 10000");
     Nq = 0.4 * (c - b) + 0.88;
+    formula = "0.4 * (ln(0.25) - ln({r})) + 0.88";
+    branch = "type 1 Nq: {Re} > 10000";
   }
+  Real base = Nq;
   Nq = Nq * w / 0.2;
-  return Nq * Power(B / 4.0L, 0.7);
+  Nq = Nq * Power(B / 4.0L, 0.7);
+  if (trace != nullptr) {
+    Trace(trace, {.Quantity = "PumpingNumber",
+                  .Formula = formula,
+                  .Inputs = {{"Re", Re}, {"r", r}},
+                  .Value = base,
+                  .Branch = branch,
+                  .Note = "r = D/T, before the blade width and count terms"});
+    Trace(trace, {.Quantity = "PumpingNumber",
+                  .Formula = "{Nq0} * {w}/0.2 * ({B}/4)^0.7",
+                  .Inputs = {{"Nq0", base}, {"w", w}, {"B", Real(B)}},
+                  .Value = Real48(Nq)});
+  }
+  return Nq;
 }
 
 // Type '1': the lowest impeller at r = E[1]/D, F[1] = 1 / (0.7748595356 + 0.2275321672 r)
@@ -360,11 +507,15 @@ Real PitchedBladePumpingNumber(Real Re, Real r, Real w, int B, CorrelationTrace*
 //   c = E[1]/D, f1 = c / (0.139166138 + 0.9603762609 c) at most 1,
 // or the spacing term of an upper one, g = (E[i] - E[i-1])/D, f1 = 0.6775653892 g^0.2689663587
 // at most 1. PositionFactor = (F[1] + ... + F[n]) / n, BottomPositionFactor = F[1].
-void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel) {
+void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
+                     CorrelationTrace* trace) {
   agitator.PositionFactor = 1.0;
   agitator.BottomPositionFactor = 1.0;
   char type = agitator.ImpellerType;
-  if (type != '1' && type != '3' && type != '4') return;
+  if (type != '1' && type != '3' && type != '4') {
+    TraceRemark(trace, "PositionFactor", "1: no position correction for this impeller type");
+    return;
+  }
   Real D = agitator.ImpellerDiameter;
   Real n = agitator.ImpellerCount;
   int k = ImpellerLoopCount(n);
@@ -377,6 +528,13 @@ void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const Vesse
       F = 1.0;
       Real r = ElevationOf(agitator, 1) / D;
       if (i == 1 && r < 1.0) F = 1.0 / (0.7748595356 + 0.2275321672 * r);
+      if (i == 1)
+        Trace(trace, {.Quantity = "BottomPositionFactor",
+                      .Formula = r < 1.0 ? "1 / (0.7748595356 + 0.2275321672 * {E1}/{D})" : "1",
+                      .Inputs = {{"E1", ElevationOf(agitator, 1)}, {"D", D}, {"r", r}},
+                      .Value = F,
+                      .Branch = r < 1.0 ? "type 1 clearance: E1/D = {r} < 1"
+                                        : "type 1 clearance: E1/D = {r} >= 1"});
     } else {
       Real s = AtMost((Z - ElevationOf(agitator, i)) / D, 2.0);
       Real f2 = AtMost(s / (0.2843007073 + 0.8445029187 * s), 1.0);
@@ -389,32 +547,86 @@ void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const Vesse
         f1 = AtMost(0.6775653892 * Power(g, 0.2689663587), 1.0);
       }
       F = f1 + f2 - 1.0;
+      if (trace != nullptr) {
+        std::string index = std::to_string(i);
+        Real E = ElevationOf(agitator, i);
+        if (i == 1) {
+          Trace(trace, {.Quantity = "clearance term f1[1]",
+                        .Formula = "c / (0.139166138 + 0.9603762609 * c), c = {E}/{D}, at most 1",
+                        .Inputs = {{"E", E}, {"D", D}},
+                        .Value = f1});
+        } else {
+          Trace(trace, {.Quantity = "spacing term f1[" + index + "]",
+                        .Formula = "0.6775653892 * g^0.2689663587, g = ({E} - {Eb})/{D}, at most 1",
+                        .Inputs = {{"E", E}, {"Eb", ElevationOf(agitator, i - 1)}, {"D", D}},
+                        .Value = f1});
+        }
+        Trace(trace,
+              {.Quantity = "submergence term f2[" + index + "]",
+               .Formula = "s / (0.2843007073 + 0.8445029187 * s), s = ({Z} - {E})/{D} at most 2, "
+                          "at most 1",
+               .Inputs = {{"Z", Z}, {"E", E}, {"D", D}},
+               .Value = f2});
+        Trace(trace, {.Quantity = i == 1 ? std::string("BottomPositionFactor")
+                                         : "position factor F[" + index + "]",
+                      .Formula = "{f1} + {f2} - 1",
+                      .Inputs = {{"f1", f1}, {"f2", f2}},
+                      .Value = F});
+      }
     }
     if (i == 1) bottom = F;
     sum += F;
   }
   agitator.PositionFactor = sum / n;
   agitator.BottomPositionFactor = bottom;
+  Trace(trace, {.Quantity = "PositionFactor",
+                .Formula = "{sum} / {n}",
+                .Inputs = {{"n", n}, {"sum", sum}},
+                .Value = agitator.PositionFactor,
+                .Note = "the mean of F[1..n]; it does not enter the power"});
 }
 
 Real ImpellerPowerHp(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
-                     Real n, Real Np, Real N, Real D, Real rho) {
-  PositionFactors(agitator, fluid, vessel);
-  return Np * Power(D, 5) * (n * rho / kWaterDensity * N * N * N) / 1.523e13;
+                     Real n, Real Np, Real N, Real D, Real rho, CorrelationTrace* trace) {
+  PositionFactors(agitator, fluid, vessel, trace);
+  Real P = Np * Power(D, 5) * (n * rho / kWaterDensity * N * N * N) / 1.523e13;
+  Trace(trace, {.Quantity = "AgitatorPower",
+                .Formula = "{Np} * {D}^5 * ({n} * {rho}/63.3 * {N}^3) / 1.523e13",
+                .Inputs = {{"Np", Np}, {"D", D}, {"n", n}, {"rho", rho}, {"N", N}},
+                .Value = Real48(P),
+                .Unit = "HP"});
+  return P;
 }
 
-void FlowAndVelocity(AgitatorData& agitator, const VesselData& vessel) {
+void FlowAndVelocity(AgitatorData& agitator, const VesselData& vessel, CorrelationTrace* trace) {
   Real D = agitator.ImpellerDiameter;
   agitator.PumpingCapacity = Power(D / 12.0, 3) * agitator.ImpellerSpeed * agitator.PumpingNumber;
+  Trace(trace, {.Quantity = "PumpingCapacity",
+                .Formula = "({D}/12)^3 * {N} * {Nq}",
+                .Inputs = {{"D", D}, {"N", agitator.ImpellerSpeed}, {"Nq", agitator.PumpingNumber}},
+                .Value = agitator.PumpingCapacity,
+                .Unit = "ft3/min"});
   switch (agitator.ImpellerType) {
     case '1':
     case '2':
       agitator.BulkVelocity = agitator.PumpingCapacity / vessel.CrossSectionArea;
+      Trace(trace, {.Quantity = "BulkVelocity",
+                    .Formula = "{Q} / {A}",
+                    .Inputs = {{"Q", agitator.PumpingCapacity}, {"A", vessel.CrossSectionArea}},
+                    .Value = agitator.BulkVelocity,
+                    .Unit = "ft/min",
+                    .Branch = "axial impeller: v = Q/A"});
       break;
     case '3':
     case '4':
     case '5':
       agitator.BulkVelocity = agitator.PumpingCapacity / (2.0 * vessel.CrossSectionArea);
+      Trace(trace, {.Quantity = "BulkVelocity",
+                    .Formula = "{Q} / (2 * {A})",
+                    .Inputs = {{"Q", agitator.PumpingCapacity}, {"A", vessel.CrossSectionArea}},
+                    .Value = agitator.BulkVelocity,
+                    .Unit = "ft/min",
+                    .Branch = "radial impeller: v = Q/(2A)"});
       break;
     default:
       break;
@@ -429,27 +641,42 @@ void FlowAndVelocity(AgitatorData& agitator, const VesselData& vessel) {
 // then f is raised to 6 when it is below.
 Real MixingFactor(Real Re, CorrelationTrace* trace) {
   Real f;
+  const char* formula;
+  const char* branch;
   if (Re <= 300.0) {
-    Note(trace, "mixing factor: Re <= 300");
     f = 40000.0 / Re;
+    formula = "40000/{Re}";
+    branch = "mixing factor: {Re} <= 300";
   } else if (Re <= 1000.0) {
-    Note(trace, "mixing factor: 300 < Re <= 1000");
     f = 25000.0 / Re;
+    formula = "25000/{Re}";
+    branch = "mixing factor: 300 < {Re} <= 1000";
   } else if (Re <= 10000.0) {
-    Note(trace, "mixing factor: 1000 < Re <= 10000");
     f = 732.93 / std::sqrt(Re);
+    formula = "732.93/sqrt({Re})";
+    branch = "mixing factor: 1000 < {Re} <= 10000";
   } else if (Re <= 100000.0) {
-    Note(trace, "mixing factor: 10000 < Re <= 100000");
     f = 54.95 / Power(Re, 0.2);
+    formula = "54.95/{Re}^0.2";
+    branch = "mixing factor: 10000 < {Re} <= 100000";
   } else {
-    Note(trace, "mixing factor: Re > 100000");
     f = 6.0;
+    formula = "6";
+    branch = "mixing factor: {Re} > 100000";
   }
+  bool raised = f < 6.0;
   if (f < 6.0) f = 6.0;
+  Trace(trace, {.Quantity = "mixing factor f",
+                .Formula = formula,
+                .Inputs = {{"Re", Re}},
+                .Value = f,
+                .Branch = branch,
+                .Note = raised ? "below 6: raised to 6" : ""});
   return f;
 }
 
-void BlendTimeFromFlow(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel) {
+void BlendTimeFromFlow(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
+                       CorrelationTrace* trace) {
   Real a;
   switch (agitator.ImpellerType) {
     case '1':
@@ -464,9 +691,10 @@ void BlendTimeFromFlow(AgitatorData& agitator, const FluidData& fluid, const Ves
       a = 2.5;
       break;
     default:  // no exponent for this type: its blend time stays as it is
+      TraceRemark(trace, "BlendTime", "kept: this impeller type has no blend-time exponent");
       return;
   }
-  Real f = MixingFactor(agitator.ReynoldsNumber);
+  Real f = MixingFactor(agitator.ReynoldsNumber, trace);
   Real N = agitator.ImpellerSpeed;
   Real n = agitator.ImpellerCount;
   Real A = vessel.CrossSectionArea;
@@ -475,17 +703,59 @@ void BlendTimeFromFlow(AgitatorData& agitator, const FluidData& fluid, const Ves
   Real theta2 =
       5.0 * 60.0 * (fluid.LiquidVolume / kGallonsPerCubicFoot) / (n * agitator.BulkVelocity * A);
   agitator.BlendTime = theta2 > theta1 ? theta2 : theta1;
+  if (trace == nullptr) return;
+  Trace(trace, {.Quantity = "theta1",
+                .Formula = "60 * {f} / ({N} * ({DT})^{a} * {n})",
+                .Inputs = {{"f", f}, {"N", N}, {"DT", DT}, {"a", a}, {"n", n}},
+                .Value = theta1,
+                .Unit = "s",
+                .Note = "the mixing time from the mixing factor"});
+  Trace(trace,
+        {.Quantity = "theta2",
+         .Formula = "5 * 60 * ({V}/7.48) / ({n} * {v} * {A})",
+         .Inputs = {{"V", fluid.LiquidVolume}, {"n", n}, {"v", agitator.BulkVelocity}, {"A", A}},
+         .Value = theta2,
+         .Unit = "s",
+         .Note = "five turnovers of the batch"});
+  Trace(trace, {.Quantity = "BlendTime",
+                .Formula = theta2 > theta1 ? "{theta2}" : "{theta1}",
+                .Inputs = {{"theta1", theta1}, {"theta2", theta2}},
+                .Value = agitator.BlendTime,
+                .Unit = "s",
+                .Branch = theta2 > theta1 ? "blend time: theta2 > theta1, five turnovers"
+                                          : "blend time: theta1 >= theta2, mixing factor"});
 }
 
-Real ShaftTorque(const AgitatorData& agitator) {
-  return agitator.AgitatorPower * 63025.0 / agitator.ImpellerSpeed;
+Real ShaftTorque(const AgitatorData& agitator, CorrelationTrace* trace) {
+  Real torque = agitator.AgitatorPower * 63025.0 / agitator.ImpellerSpeed;
+  Trace(trace, {.Quantity = "shaft torque",
+                .Formula = "{P} * 63025 / {N}",
+                .Inputs = {{"P", agitator.AgitatorPower}, {"N", agitator.ImpellerSpeed}},
+                .Value = torque,
+                .Unit = "in lbf"});
+  return torque;
 }
 
-Real HydraulicBendingMoment(const AgitatorData& agitator) {
+Real HydraulicBendingMoment(const AgitatorData& agitator, CorrelationTrace* trace) {
   Real n = agitator.ImpellerCount;
   Real F =
       agitator.AgitatorPower * 19000.0 / (n * agitator.ImpellerDiameter * agitator.ImpellerSpeed);
   Real moment = 0;
   for (int i = 1; i <= ImpellerLoopCount(n); ++i) moment += F * agitator.ImpellerOverhang[i - 1];
+  if (trace == nullptr) return moment;
+  Trace(trace, {.Quantity = "hydraulic load F",
+                .Formula = "{P} * 19000 / ({n} * {D} * {N})",
+                .Inputs = {{"P", agitator.AgitatorPower},
+                           {"n", n},
+                           {"D", agitator.ImpellerDiameter},
+                           {"N", agitator.ImpellerSpeed}},
+                .Value = F,
+                .Unit = "lbf",
+                .Note = "the hydraulic load of one impeller"});
+  Trace(trace, {.Quantity = "bending moment M",
+                .Formula = "{F} * (O[1] + ... + O[n]), the overhangs adding up to {sumO} in",
+                .Inputs = {{"F", F}, {"sumO", moment / F}},
+                .Value = moment,
+                .Unit = "in lbf"});
   return moment;
 }

@@ -57,7 +57,7 @@ void ExpectPowerNumbers(const NpCase (&cases)[Count], Real (*np)(Real, Correlati
     SCOPED_TRACE(testing::Message() << "Re = " << c.Re);
     CorrelationTrace trace;
     ExpectRelative(np(c.Re, &trace), c.Np);
-    EXPECT_TRUE(trace.Took(c.branch)) << trace.Branches.front();
+    EXPECT_TRUE(trace.Took(c.branch)) << trace;
   }
 }
 
