@@ -6,6 +6,7 @@
 
 #include "forms/real48.h"
 
+class CalculationTrace;
 struct VesselData;
 
 inline constexpr Real kGallonsPerCubicFoot = 7.48;  // US gal per ft3
@@ -23,10 +24,10 @@ bool IsHeadTypeCode(char code);
 // HeadTypeName, HeadVolume, HeadArea, HeadDepth and HeadThickness for code '1'..'4' at the
 // vessel's diameter, plate data and design pressure; any other code changes nothing.
 // HeadTypeCode is the caller's to store.
-void SetHeadType(VesselData& vessel, char code);
+void SetHeadType(VesselData& vessel, char code, CalculationTrace* trace = nullptr);
 
 // ShellVolume (ft3) and ShellArea (ft2) of the straight side from D and H.
-void ComputeShellGeometry(VesselData& vessel);
+void ComputeShellGeometry(VesselData& vessel, CalculationTrace* trace = nullptr);
 
 // CrossSectionArea, ft2: pi/4 (D/12)^2.
 Real CrossSection(Real D);
@@ -35,7 +36,7 @@ Real CrossSection(Real D);
 // to one decimal, into LiquidLevel, and its text into LiquidLevelText: "Full" at or above
 // the straight side, "Empty" at 1.0 in or below. The level is held as a 16-bit count of
 // tenths, so it is limited to -3276.8 .. 3276.7 in.
-void UpdateLiquidLevel(VesselData& vessel, Real liquidVolume);
+void UpdateLiquidLevel(VesselData& vessel, Real liquidVolume, CalculationTrace* trace = nullptr);
 
 // The diameter (whole inches) of a cylinder of shellVolume ft3 at H/D = ratio.
 Real SizingDiameter(Real shellVolume, Real ratio);

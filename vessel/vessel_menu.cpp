@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "forms/calculation_trace.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
@@ -54,12 +55,7 @@ void Show(FormsState& forms, int page, bool overlay, int editField, bool drawVal
 }
 
 void ShowVesselPage(Dialogue& d) {
-  FormsState& forms = d.Forms;
-  ComputeVesselSummary(forms, d.Vessel, d.FluidEntered, d.LiquidVolume);
-  forms.CurrentPage = kVesselPage;
-  forms.OverlayFlag = false;
-  forms.DrawValuesFlag = true;
-  Show(forms, kVesselPage, false, 0, true, forms.ExitKeys);
+  ShowVesselPage(d.Forms, d.Vessel, d.FluidEntered, d.LiquidVolume);
 }
 
 // Page 3 over the vessel page until a code '1'..'4' is given; the head values follow it.
@@ -220,15 +216,22 @@ void ResetVesselValues(VesselData& vessel) {
 }
 
 void ComputeVesselSummary(FormsState& forms, VesselData& vessel, bool fluidEntered,
-                          Real liquidVolume) {
-  ComputeShellGeometry(vessel);
-  if (vessel.HeadTypeCode == '1') vessel.DesignPressure = 0.00001;
+                          Real liquidVolume, CalculationTrace* trace) {
+  ComputeShellGeometry(vessel, trace);
+  if (vessel.HeadTypeCode == '1') {
+    vessel.DesignPressure = 0.00001;
+    TraceRemark(trace, "DesignPressure", "0.00001 psi: a flat-bottomed vessel is unpressurised");
+  }
   Real S = vessel.AllowableStress;
   Real E = vessel.JointEfficiency;
   Real CA = vessel.CorrosionAllowance;
   Real P = vessel.DesignPressure;
-  Real shellThickness = ShellThickness(vessel, S, E, CA, P);
-  if (fluidEntered) UpdateLiquidLevel(vessel, liquidVolume);
+  Real shellThickness = ShellThickness(vessel, S, E, CA, P, trace);
+  if (fluidEntered) {
+    UpdateLiquidLevel(vessel, liquidVolume, trace);
+  } else {
+    TraceRemark(trace, "LiquidLevelText", "kept as it was: no liquid has been entered");
+  }
 
   Real D = vessel.VesselDiameter;
   Real H = vessel.StraightSide;
@@ -257,11 +260,20 @@ void ComputeVesselSummary(FormsState& forms, VesselData& vessel, bool fluidEnter
   page.SetReal(19, vessel.HeadDepth);
   page.SetString(20, vessel.LiquidLevelText.Get());
   page.SetReal(21, shellThickness);
-  page.SetReal(22, VesselWeight(vessel, S, E, CA, P));
+  page.SetReal(22, VesselWeight(vessel, S, E, CA, P, trace));
   page.SetReal(23, vessel.HeadThickness);
   page.SetReal(24, D / 12.0);  // baffle width, in
   page.SetReal(25, D / 72.0);  // baffle-to-wall clearance, in
   forms.WorkToScreenData();
+}
+
+void ShowVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
+                    CalculationTrace* trace) {
+  ComputeVesselSummary(forms, vessel, fluidEntered, liquidVolume, trace);
+  forms.CurrentPage = kVesselPage;
+  forms.OverlayFlag = false;
+  forms.DrawValuesFlag = true;
+  Show(forms, kVesselPage, false, 0, true, forms.ExitKeys);
 }
 
 void VesselMenu(FormsState& forms, VesselData& vessel, const VesselMenuSetup& setup,

@@ -8,6 +8,7 @@
 #include "forms/page_requirements.h"
 #include "forms/real48.h"
 
+class CalculationTrace;
 struct FormsState;
 struct VesselData;
 
@@ -31,7 +32,10 @@ void ResetVesselValues(VesselData& vessel);
 // fields of the vessel page in the WorkRecord and copies it into the ScreenDataRecord. A
 // flat-bottomed vessel is unpressurised: its design pressure becomes 0.00001 psi.
 void ComputeVesselSummary(FormsState& forms, VesselData& vessel, bool fluidEntered,
-                          Real liquidVolume);
+                          Real liquidVolume, CalculationTrace* trace = nullptr);
+// ComputeVesselSummary, then page 2 with all its values and no field in edit.
+void ShowVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
+                    CalculationTrace* trace = nullptr);
 
 // What the vessel menu needs of its pages: the vessel page, the head types, the plate data and
 // the program's help page (23 or 24).
