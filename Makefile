@@ -43,10 +43,13 @@ test-sanitize: deps
 fuzz: deps
 	sh tools/run-fuzzers.sh
 
+# The benchmarks (docs/performance.md), one binary per design program, each ending with its
+# summary of figures and ratios; BENCH_FLAGS go to both (--benchmark_repetitions=5, ...).
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS) --target benchmarks
-	build-bench/bench/benchmarks
+	build-bench/bench/benchmarks_vortane $(BENCH_FLAGS)
+	build-bench/bench/benchmarks_sparvane $(BENCH_FLAGS)
 
 package: build
 	cd $(BUILD) && cpack -G DEB

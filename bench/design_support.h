@@ -1,0 +1,41 @@
+#pragma once
+// What the design benchmarks of both programs share: the vessel of the worked examples, sized,
+// with its thickness and weight, as the vessel menu computes them.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "forms/real48.h"
+
+struct VesselData;
+
+namespace bench {
+
+// The plate of the vessel worked example (S 17500 psi, E 0.85, CA 0.125 in, 0.283 lb/in3) with
+// 2:1 elliptical heads, at the design pressure given (psi).
+void SetExamplePlate(VesselData& vessel, Real designPressure);
+
+// Times complete designs: design() runs one from the fixed inputs and returns its results.
+// outcome says what the design came out as, empty when it is not a complete design (the
+// benchmark then fails instead).
+template <typename Design>
+void TimeDesigns(benchmark::State& state, const std::string& outcome, Design design) {
+  if (outcome.empty()) {
+    state.SkipWithError("the example has no complete design");
+    return;
+  }
+  for (auto _ : state) {
+    auto results = design();
+    benchmark::DoNotOptimize(results);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(outcome);
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Sizing for totalVolume gal at H/D = ratio, the shell geometry, thicknesses and the weight
+// (returned, lb), as the vessel menu computes its page.
+Real DesignVessel(VesselData& vessel, Real totalVolume, Real ratio);
+
+}  // namespace bench
