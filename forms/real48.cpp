@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kFractionBits = 39;
 constexpr int kBias = 129;
+constexpr Real kFractionScale = 0x1p39L;  // 2^39, one unit of the integer part of the fraction
+static_assert(kFractionScale == static_cast<Real>(std::uint64_t{1} << kFractionBits));
 
 }  // namespace
 
@@ -25,9 +27,9 @@ Real48::Real48(Real value) {
   int k = 0;
   Real m = std::frexp(magnitude, &k);  // magnitude = m x 2^k, 0.5 <= m < 1
   int exponent = k - 1;                // magnitude = (2m) x 2^exponent, 1 <= 2m < 2
-  // (2m - 1) x 2^39 is exact in the 64-bit significand; nearbyint rounds half to even.
-  Real scaled = std::nearbyint(std::ldexp(2 * m - 1, kFractionBits));
-  std::uint64_t fraction = static_cast<std::uint64_t>(scaled);
+  // (2m - 1) x 2^39 is exact in the 64-bit significand (a power-of-two scaling); llrint rounds
+  // it half to even, as the default rounding mode does, straight to an integer.
+  std::uint64_t fraction = static_cast<std::uint64_t>(std::llrint((2 * m - 1) * kFractionScale));
   if (fraction >> kFractionBits) {  // rounded up to the next power of two
     fraction = 0;
     ++exponent;
@@ -50,8 +52,10 @@ Real Real48::Get() const {
   std::uint64_t fraction = 0;
   for (int i = 5; i >= 1; --i) fraction = fraction << 8 | Bytes[i];
   fraction &= (std::uint64_t{1} << kFractionBits) - 1;
-  Real value = std::ldexp(1 + std::ldexp(static_cast<Real>(fraction), -kFractionBits),
-                          Bytes[0] - kBias);
+  // fraction / 2^39 is exact: a division by a power of two needs no library call.
+  Real value =
+      std::ldexp(1 + static_cast<Real>(static_cast<std::int64_t>(fraction)) / kFractionScale,
+                 Bytes[0] - kBias);
   return (Bytes[5] & 0x80) ? -value : value;
 }
 

@@ -52,6 +52,35 @@ TEST(Real48Test, RoundsToNearestThirtyNineBitFraction) {
   EXPECT_EQ(Real48(r.Get()).Get(), r.Get());  // a stored value stores unchanged
 }
 
+TEST(Real48Test, TiesRoundToEvenAndCarryIntoTheExponent) {
+  // One unit of the 39-bit fraction is 2^-39 at exponent 0; half a unit is 2^-40.
+  struct Case {
+    const char* name;
+    Real value;
+    std::initializer_list<int> bytes;
+  };
+  const Case kCases[] = {
+      {"1 + 1/2 unit: tie to the even fraction 0",
+       1 + std::ldexp(1.0L, -40),
+       {0x81, 0, 0, 0, 0, 0}},
+      {"1 + 3/2 units: tie to the even fraction 2",
+       1 + 3 * std::ldexp(1.0L, -40),
+       {0x81, 2, 0, 0, 0, 0}},
+      {"just above the tie: up to fraction 1",
+       1 + std::ldexp(1.0L, -40) + std::ldexp(1.0L, -63),
+       {0x81, 1, 0, 0, 0, 0}},
+      // 2 - 1/2 unit: the tie between the all-ones fraction (odd) and 2.0 goes to 2.0.
+      {"carry into the exponent", 2 - std::ldexp(1.0L, -40), {0x82, 0, 0, 0, 0, 0}},
+      {"negative tie", -(1 + 3 * std::ldexp(1.0L, -40)), {0x81, 2, 0, 0, 0, 0x80}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Real48 r(c.value);
+    Real48 expected = FromBytes(c.bytes);
+    EXPECT_EQ(0, std::memcmp(r.Bytes, expected.Bytes, 6));
+  }
+}
+
 TEST(Real48Test, OutOfRangeAndNotFiniteHaveNoValue) {
   EXPECT_FALSE(Real48(1e39L).IsValid());
   EXPECT_FALSE(Real48(-1e39L).IsValid());
