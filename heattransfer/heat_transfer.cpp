@@ -1,11 +1,23 @@
 #include "heattransfer/heat_transfer.h"
 
+#include "forms/calculation_trace.h"
 #include "forms/power.h"
 
 namespace {
 
 constexpr Real kGallonsPerCubicFoot = 7.48;
 constexpr Real kCentipoiseToLbPerFtHour = 2.42;
+
+// A film or overall coefficient from the one before it, recorded as such.
+Real48 Coefficient(CalculationTrace* trace, std::string_view quantity, std::string_view formula,
+                   std::initializer_list<TraceInput> inputs, Real48 value) {
+  Trace(trace, {.Quantity = quantity,
+                .Formula = formula,
+                .Inputs = inputs,
+                .Value = value,
+                .Unit = "Btu/h ft2 F"});
+  return value;
+}
 
 }  // namespace
 
@@ -15,36 +27,80 @@ Real LiquidLevelAboveTangent(Real liquidVolume, Real headVolume, Real crossSecti
   return (liquidVolume - headVolume) / kGallonsPerCubicFoot * 12.0 / crossSectionArea;
 }
 
-Real48 ProcessFilmBase(const HeatTransferInputs& in) {
+Real48 ProcessFilmBase(const HeatTransferInputs& in, CalculationTrace* trace) {
   Real L = LiquidLevelAboveTangent(in.LiquidVolume, in.HeadVolume, in.CrossSectionArea);
   Real Nu;
-  if (in.Re > 200.0) {
+  const bool turbulent = in.Re > 200.0;
+  if (turbulent) {
     Nu = 0.85 * Power(in.Re, 0.66) * Power(in.Pr, 0.33) * Power(in.D / in.T, 0.13) *
          Power(in.T / (L + in.HeadDepth), 0.56);
   } else {
     Nu = 2.9 * Power(in.Re, 0.333) * Power(in.Pr, 0.33);
   }
-  return Nu * in.k / (in.T / 12.0);
+  Real48 h0 = Nu * in.k / (in.T / 12.0);
+  if (trace == nullptr) return h0;
+  Trace(
+      trace,
+      {.Quantity = "Nusselt number",
+       .Formula = turbulent ? "0.85 * {Re}^0.66 * {Pr}^0.33 * ({D}/{T})^0.13 * ({T} / ({L} "
+                              "+ {Hd}))^0.56"
+                            : "2.9 * {Re}^0.333 * {Pr}^0.33",
+       .Inputs =
+           {{"Re", in.Re}, {"Pr", in.Pr}, {"D", in.D}, {"T", in.T}, {"L", L}, {"Hd", in.HeadDepth}},
+       .Value = Nu,
+       .Branch = turbulent ? "wall film: {Re} > 200" : "wall film: {Re} <= 200",
+       .Note = turbulent ? "L, the liquid level above the bottom tangent line"
+                         : "no geometry terms below Re = 200"});
+  return Coefficient(trace, "ProcessFilmBase h0", "{Nu} * {k} / ({T}/12)",
+                     {{"Nu", Nu}, {"k", in.k}, {"T", in.T}}, h0);
 }
 
-Real48 ProcessFilmScaled(const HeatTransferInputs& in) { return 1.54 * ProcessFilmBase(in); }
+Real48 ProcessFilmScaled(const HeatTransferInputs& in, CalculationTrace* trace) {
+  Real48 h0 = ProcessFilmBase(in, trace);
+  return Coefficient(trace, "ProcessFilmScaled", "1.54 * {h0}", {{"h0", h0}}, 1.54 * h0);
+}
 
-Real ViscosityRatioExponent(Real mu) {
-  if (mu > Stored(0.2) && mu < 2000.0) return 0.1 * Power(mu * 0.00008621, -0.21);
+Real ViscosityRatioExponent(Real mu, CalculationTrace* trace) {
+  if (mu > Stored(0.2) && mu < 2000.0) {
+    Real e = 0.1 * Power(mu * 0.00008621, -0.21);
+    Trace(trace, {.Quantity = "viscosity ratio exponent e",
+                  .Formula = "0.1 * ({mu} * 0.00008621)^-0.21",
+                  .Inputs = {{"mu", mu}},
+                  .Value = e,
+                  .Branch = "0.2 < {mu} < 2000 cP"});
+    return e;
+  }
+  Trace(trace, {.Quantity = "viscosity ratio exponent e",
+                .Formula = "0.14",
+                .Inputs = {{"mu", mu}},
+                .Value = 0.14,
+                .Branch = "{mu} <= 0.2 or >= 2000 cP"});
   return 0.14;
 }
 
-Real48 ProcessFilmHeating(const HeatTransferInputs& in) {
-  return Power(1.4, ViscosityRatioExponent(in.mu)) * ProcessFilmScaled(in);
+Real48 ProcessFilmHeating(const HeatTransferInputs& in, CalculationTrace* trace) {
+  Real e = ViscosityRatioExponent(in.mu, trace);
+  Real48 scaled = ProcessFilmScaled(in, trace);
+  return Coefficient(trace, "ProcessFilmHeating", "1.4^{e} * {h}", {{"e", e}, {"h", scaled}},
+                     Power(1.4, e) * scaled);
 }
 
-Real48 ProcessFilmCooling(const HeatTransferInputs& in) {
-  return Power(0.35, ViscosityRatioExponent(in.mu)) * ProcessFilmScaled(in);
+Real48 ProcessFilmCooling(const HeatTransferInputs& in, CalculationTrace* trace) {
+  Real e = ViscosityRatioExponent(in.mu, trace);
+  Real48 scaled = ProcessFilmScaled(in, trace);
+  return Coefficient(trace, "ProcessFilmCooling", "0.35^{e} * {h}", {{"e", e}, {"h", scaled}},
+                     Power(0.35, e) * scaled);
 }
 
-Real48 ReducedFilmHeating(const HeatTransferInputs& in) { return 0.65 * ProcessFilmHeating(in); }
+Real48 ReducedFilmHeating(const HeatTransferInputs& in, CalculationTrace* trace) {
+  Real48 h = ProcessFilmHeating(in, trace);
+  return Coefficient(trace, "ReducedFilmHeating", "0.65 * {h}", {{"h", h}}, 0.65 * h);
+}
 
-Real48 ReducedFilmCooling(const HeatTransferInputs& in) { return 0.65 * ProcessFilmCooling(in); }
+Real48 ReducedFilmCooling(const HeatTransferInputs& in, CalculationTrace* trace) {
+  Real48 h = ProcessFilmCooling(in, trace);
+  return Coefficient(trace, "ReducedFilmCooling", "0.65 * {h}", {{"h", h}}, 0.65 * h);
+}
 
 Real48 ServiceFilmCoefficient(ServiceVariant variant) {
   if (variant == ServiceVariant::A)
@@ -52,17 +108,28 @@ Real48 ServiceFilmCoefficient(ServiceVariant variant) {
   return 0.023 * Power(299520.0, 0.66) * Power(4.7, 0.333) * 2.16 * 0.8703;
 }
 
-Real48 OverallCooling(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant) {
+Real48 OverallCooling(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant,
+                      CalculationTrace* trace) {
   if (variant == OverallVariant::Reduced) {
-    Real film = ReducedFilmCooling(in);
-    return 1.0 / (1.0 / (areaRatio * film) + 1.0 / ServiceFilmCoefficient(ServiceVariant::A));
+    Real film = ReducedFilmCooling(in, trace);
+    Real48 hs = ServiceFilmCoefficient(ServiceVariant::A);
+    return Coefficient(trace, "OverallCooling (reduced film, service film A)",
+                       "1 / (1/({A} * {h}) + 1/{hs})", {{"A", areaRatio}, {"h", film}, {"hs", hs}},
+                       1.0 / (1.0 / (areaRatio * film) + 1.0 / hs));
   }
-  Real film = ProcessFilmCooling(in);
-  return 1.0 / (1.0 / (areaRatio * film) + 1.0 / ServiceFilmCoefficient(ServiceVariant::B));
+  Real film = ProcessFilmCooling(in, trace);
+  Real48 hs = ServiceFilmCoefficient(ServiceVariant::B);
+  return Coefficient(trace, "OverallCooling (full film, service film B)",
+                     "1 / (1/({A} * {h}) + 1/{hs})", {{"A", areaRatio}, {"h", film}, {"hs", hs}},
+                     1.0 / (1.0 / (areaRatio * film) + 1.0 / hs));
 }
 
-Real48 OverallHeating(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant) {
-  Real film = variant == OverallVariant::Reduced ? ReducedFilmHeating(in).Get()
-                                                 : ProcessFilmHeating(in).Get();
-  return 1.0 / (1.0 / (areaRatio * film) + Stored(0.000666667));
+Real48 OverallHeating(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant,
+                      CalculationTrace* trace) {
+  const bool reduced = variant == OverallVariant::Reduced;
+  Real film = reduced ? ReducedFilmHeating(in, trace).Get() : ProcessFilmHeating(in, trace).Get();
+  return Coefficient(trace,
+                     reduced ? "OverallHeating (reduced film)" : "OverallHeating (full film)",
+                     "1 / (1/({A} * {h}) + 0.000666667)", {{"A", areaRatio}, {"h", film}},
+                     1.0 / (1.0 / (areaRatio * film) + Stored(0.000666667)));
 }

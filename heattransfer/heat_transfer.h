@@ -5,6 +5,8 @@
 
 #include "forms/real48.h"
 
+class CalculationTrace;
+
 // What the coefficients are computed from. Each program passes its own values: the mixer its
 // Reynolds number, impeller and mixture; the gas program its gassing or upper impeller and its
 // liquid.
@@ -33,20 +35,20 @@ Real LiquidLevelAboveTangent(Real liquidVolume, Real headVolume, Real crossSecti
 // h0 = Nu x k / (T/12), with, for Re > 200,
 //   Nu = 0.85 x Re^0.66 x Pr^0.33 x (D/T)^0.13 x (T / (L + HeadDepth))^0.56,
 // and for Re <= 200 (no geometry terms) Nu = 2.9 x Re^0.333 x Pr^0.33.
-Real48 ProcessFilmBase(const HeatTransferInputs& in);
+Real48 ProcessFilmBase(const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
 // 1.54 x h0.
-Real48 ProcessFilmScaled(const HeatTransferInputs& in);
+Real48 ProcessFilmScaled(const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
 // Exponent e of the viscosity ratio, from the batch viscosity mu in cP:
 // e = 0.1 x (mu x 0.00008621)^-0.21 for 0.2 < mu < 2000, otherwise 0.14.
-Real ViscosityRatioExponent(Real mu);
+Real ViscosityRatioExponent(Real mu, CalculationTrace* trace = nullptr);
 // 1.4^e x ProcessFilmScaled: the batch is 1.4 times as viscous as the liquid at a heated wall.
-Real48 ProcessFilmHeating(const HeatTransferInputs& in);
+Real48 ProcessFilmHeating(const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
 // 0.35^e x ProcessFilmScaled: at a cooled wall the batch is 0.35 times as viscous.
-Real48 ProcessFilmCooling(const HeatTransferInputs& in);
+Real48 ProcessFilmCooling(const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
 // 0.65 x ProcessFilmHeating.
-Real48 ReducedFilmHeating(const HeatTransferInputs& in);
+Real48 ReducedFilmHeating(const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
 // 0.65 x ProcessFilmCooling.
-Real48 ReducedFilmCooling(const HeatTransferInputs& in);
+Real48 ReducedFilmCooling(const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
 
 enum class ServiceVariant {
   A,  // h_s = 0.023 x 274420.224^0.6 x 4.7^0.333 x 2.357563851 x 0.8766, about 145.83
@@ -61,7 +63,9 @@ enum class OverallVariant {
 };
 // U = 1 / (1/(A x film) + 1/h_s): Reduced uses ReducedFilmCooling and h_s(A), Full uses
 // ProcessFilmCooling and h_s(B). A is the area ratio applied to the process film.
-Real48 OverallCooling(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant);
+Real48 OverallCooling(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant,
+                      CalculationTrace* trace = nullptr);
 // U = 1 / (1/(A x film) + 0.000666667), the fixed resistance of the heating medium in
 // h ft2 F/Btu; film ReducedFilmHeating or ProcessFilmHeating.
-Real48 OverallHeating(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant);
+Real48 OverallHeating(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant,
+                      CalculationTrace* trace = nullptr);
