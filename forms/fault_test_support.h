@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "forms/fake_console.h"
+#include "forms/run_time_error.h"
 
 namespace fault {
 
@@ -225,6 +226,17 @@ inline Bytes CutFile(const std::string& path, int page, int pageBytes, int offse
   std::size_t size = static_cast<std::size_t>(page - 1) * pageBytes + offset;
   if (size < bytes.size()) bytes.resize(size);
   return bytes;
+}
+
+// The run-time error a program's start ended with; empty when it started.
+template <typename Start>
+std::string RunTimeErrorOf(Start start) {
+  try {
+    start();
+  } catch (const RunTimeFailure& error) {
+    return error.what();
+  }
+  return {};
 }
 
 // Each command of a main menu typed with Enter and then the same further keys, the menu run
