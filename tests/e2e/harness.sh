@@ -10,9 +10,21 @@
 #   e2e_wait_row 5 'text'                  until row 5 (1-25) holds text
 #   e2e_type 'literal keys'                typed as they are
 #   e2e_key Enter Escape Up F10 C-b        named keys
+#   e2e_enter 700 1.0 'Blend tank'         each text typed, then Enter
 #   e2e_resize 100 30                      the terminal's new size
 #   e2e_wait_exit 0                        the program ended with that status, prompt back
 #   e2e_fail 'why'                         the screen, the reason, exit 1
+#   e2e_save_page file                     rows 1-24 of the screen kept in a file
+#   e2e_same_page file 'what'              the screen shows the kept page again, or fails
+#                                          naming each row that differs
+#   e2e_printed_page file out              the bytes the printer gets for a kept page
+#   e2e_printed_matches file got 'what'    the file got holds the printed kept page, or fails
+#   e2e_fake_lp                            a stand-in print spooler in $E2E_DIR/bin that
+#                                          appends what it is given to $E2E_DIR/lp.out
+#   e2e_log_output                         from now on the bytes written to the terminal
+#                                          are kept in output.raw
+#   e2e_screen_escapes                     the screen with its colours and line drawing
+# E2E_STDERR=file before e2e_run sends the program's standard error to that file.
 # The session ends by itself when the script exits.
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
@@ -101,18 +113,28 @@ e2e_key() {
   for key in "$@"; do e2e_tmux send-keys -t e2e "$key"; done
 }
 
+e2e_enter() {
+  for text in "$@"; do
+    e2e_type "$text"
+    e2e_key Enter
+  done
+}
+
 e2e_resize() {
   e2e_tmux resize-window -t e2e -x "$1" -y "$2" || e2e_fail "tmux could not resize to $1x$2"
 }
 
 # Starts a program from the shell with the environment given (for example
-# 'TERM=linux LANG=C.UTF-8'). The terminal modes before it are kept in tty.before, its
-# process id in program.pid; when it ends the shell writes its status and the modes after.
+# 'TERM=linux LANG=C.UTF-8'), in the shell's current folder. The terminal modes before it are
+# kept in tty.before, its process id in program.pid (both in the scratch folder); when it ends
+# the shell writes its status and the modes after.
 e2e_run() {
   environment=$1
   shift
   rm -f "$E2E_DIR/program.pid" "$E2E_DIR/tty.before" "$E2E_DIR/tty.after"
-  e2e_type "stty -g > tty.before; env $environment /bin/sh -c 'echo \$\$ > program.pid; exec \"\$@\"' program $*; echo \"e2e-status=\$?\"; stty -g > tty.after"
+  redirect=""
+  [ -z "${E2E_STDERR:-}" ] || redirect=" 2>\"$E2E_STDERR\""
+  e2e_type "stty -g > $E2E_DIR/tty.before; env $environment /bin/sh -c 'echo \$\$ > $E2E_DIR/program.pid; exec \"\$@\"' program $*$redirect; echo \"e2e-status=\$?\"; stty -g > $E2E_DIR/tty.after"
   e2e_key Enter
   tries=$((E2E_TIMEOUT * 10))
   while [ ! -s "$E2E_DIR/program.pid" ] && [ "$tries" -gt 0 ]; do
@@ -142,4 +164,54 @@ e2e_wait_exit() {
 
 e2e_prompt_last() {
   grep -v '^ *$' | tail -n 1 | grep -qF -- "${E2E_PROMPT% }"
+}
+
+# The screen with the escape sequences of its colours and attributes; cells of the terminal's
+# line drawing come after a shift-out (octal 016).
+e2e_screen_escapes() {
+  e2e_tmux capture-pane -p -e -t e2e
+}
+
+# Every byte the pane's programs write to the terminal, appended to output.raw from now on.
+e2e_log_output() {
+  e2e_tmux pipe-pane -o -t e2e "cat >> '$E2E_DIR/output.raw'" || e2e_fail "tmux could not log the output"
+}
+
+e2e_save_page() {
+  e2e_screen | sed -n '1,24p' > "$1"
+}
+
+# The screen shows the page kept by e2e_save_page again: every row the same. A difference
+# names the row with both texts, so the field that changed is seen at once.
+e2e_same_page() {
+  e2e_save_page "$E2E_DIR/page.now"
+  cmp -s "$1" "$E2E_DIR/page.now" && return 0
+  differences=$(awk 'NR == FNR { kept[FNR] = $0; next }
+                     kept[FNR] != $0 { printf "row %d was: %s\n       now: %s\n", FNR, kept[FNR], $0 }' \
+                 "$1" "$E2E_DIR/page.now")
+  e2e_fail "$2 differs:
+$differences"
+}
+
+# The bytes a printed copy of a kept page must have: rows 1-23 of 80 columns, each ended by CR LF,
+# every character outside printable ASCII (line and box characters, degree signs) as a space.
+e2e_printed_page() {
+  sed -n '1,23p' "$1" | LC_ALL=C.UTF-8 sed 's/[^ -~]/ /g' |
+    while IFS= read -r row; do printf '%-80.80s\r\n' "$row"; done > "$2"
+}
+
+e2e_printed_matches() {
+  e2e_printed_page "$1" "$E2E_DIR/page.printed"
+  [ -s "$2" ] || e2e_fail "$3: nothing was printed"
+  cmp -s "$E2E_DIR/page.printed" "$2" && return 0
+  tr -d '\r' < "$E2E_DIR/page.printed" > "$E2E_DIR/page.expected.txt"
+  tr -d '\r' < "$2" | tr '\000' '@' > "$E2E_DIR/page.got.txt"
+  e2e_fail "$3 holds other bytes than the page on the screen (< the screen, > printed; $(cmp "$E2E_DIR/page.printed" "$2" 2>&1)):
+$(diff "$E2E_DIR/page.expected.txt" "$E2E_DIR/page.got.txt" | head -n 20)"
+}
+
+e2e_fake_lp() {
+  mkdir -p "$E2E_DIR/bin"
+  printf '#!/bin/sh\nexec %s >> "%s"\n' "$(command -v cat)" "$E2E_DIR/lp.out" > "$E2E_DIR/bin/lp"
+  chmod +x "$E2E_DIR/bin/lp"
 }
