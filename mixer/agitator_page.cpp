@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "forms/calculation_trace.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
 #include "mixer/agitator_correlations.h"
@@ -21,9 +22,43 @@ constexpr int kDescriptionWidth = 66;  // what page 6 shows of ImpellerDescripti
 constexpr Real kMotorRatings[] = {1,  1.5, 2,   3,   5,   7.5, 10,  15,  20,  25,  30,  40, 50,
                                   60, 75,  100, 125, 150, 200, 250, 300, 400, 450, 500, 600};  // HP
 
+// The values page 6 derives from the results, each with its formula as the page forms it.
+void TraceSummaryValues(CalculationTrace& trace, const PageValues& page,
+                        const AgitatorData& agitator, const FluidData& fluid,
+                        const HeatTransferInputs& heat) {
+  const Real D = agitator.ImpellerDiameter, N = agitator.ImpellerSpeed, n = agitator.ImpellerCount;
+  const Real P = agitator.AgitatorPower, V = fluid.LiquidVolume;
+  trace.Add({.Quantity = "Prandtl number",
+             .Formula = "2.42 * {mu} * {cp} / {k}",
+             .Inputs = {{"mu", fluid.MixtureViscosity},
+                        {"cp", fluid.MixtureHeatCapacity},
+                        {"k", fluid.MixtureConductivity}},
+             .Value = heat.Pr});
+  trace.Add({.Quantity = "tip speed",
+             .Formula = "{D}/12 * {N} * pi",
+             .Inputs = {{"D", D}, {"N", N}},
+             .Value = page.GetReal48(11),
+             .Unit = "ft/min"});
+  const Real48 turnover = page.GetReal48(18);
+  trace.Add({.Quantity = "turnover time",
+             .Formula = "{V} * 60 / 7.48 / ({n} * {Q})",
+             .Inputs = {{"V", V}, {"n", n}, {"Q", agitator.PumpingCapacity}},
+             .Value = turnover,
+             .Unit = "s",
+             .Outside = !turnover.IsValid(),
+             .Note = turnover.IsValid() ? "" : "no flow: the turnover time has no value"});
+  trace.Add({.Quantity = "power per 1000 gal",
+             .Formula = "{P} * {f} * 1000 / {V}",
+             .Inputs = {{"P", P}, {"f", agitator.PositionFactor}, {"V", V}},
+             .Value = page.GetReal48(22),
+             .Unit = "HP/1000 gal"});
+  trace.Remark("wall coefficients x 1.5 and x 1.3",
+               "the five coefficients as computed, then times 1.5 and times 1.3");
+}
+
 }  // namespace
 
-Real MotorRating(Real P) {
+Real MotorRating(Real P, CalculationTrace* trace) {
   constexpr int kCount = static_cast<int>(std::size(kMotorRatings));
   if (!std::isfinite(P)) return P;  // no power, no rating
   int i = 1;
@@ -31,6 +66,15 @@ Real MotorRating(Real P) {
   // rating.
   Real required = Stored(P / 0.87L);
   while (required > kMotorRatings[i - 1] && i < kCount) ++i;
+  const bool above = required > kMotorRatings[kCount - 1];
+  Trace(trace,
+        {.Quantity = "motor rating",
+         .Formula = "the smallest standard rating not below {P}/0.87 = {Pm}",
+         .Inputs = {{"P", P}, {"Pm", required}},
+         .Value = kMotorRatings[i - 1],
+         .Unit = "HP",
+         .Outside = above,
+         .Note = above ? "P/0.87 is above the largest rating of the table: 600 HP shown" : ""});
   return kMotorRatings[i - 1];
 }
 
@@ -52,7 +96,7 @@ HeatTransferInputs MixerHeatTransferInputs(const AgitatorData& agitator, const F
 }
 
 void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const FluidData& fluid,
-                      const VesselData& vessel) {
+                      const VesselData& vessel, CalculationTrace* trace) {
   Real D = agitator.ImpellerDiameter;
   Real N = agitator.ImpellerSpeed;
   Real n = agitator.ImpellerCount;
@@ -80,23 +124,24 @@ void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const Flu
   page.SetReal(17, agitator.BlendTime);
   page.SetReal(18, V * 60.0 / kGallonsPerCubicFoot / (n * Q));  // turnover time, s
   page.SetReal(19, P);
-  page.SetReal(20, ShaftTorque(agitator) / 12.0);  // ft lbf
+  page.SetReal(20, ShaftTorque(agitator, trace) / 12.0);  // ft lbf
   page.SetReal(21, P * agitator.PositionFactor);
   page.SetReal(22, P * agitator.PositionFactor * 1000.0 / V);  // HP per 1000 gal
-  page.SetReal(23, MotorRating(P));
+  page.SetReal(23, MotorRating(P, trace));
   page.SetReal(24, agitator.BulkVelocity / 6.0);
   const Real48 coefficients[5] = {
-      ProcessFilmBase(heat),
-      ReducedFilmHeating(heat),
-      ReducedFilmCooling(heat),
-      OverallCooling(heat, 1.0, OverallVariant::Reduced),
-      OverallHeating(heat, 1.0, OverallVariant::Reduced),
+      ProcessFilmBase(heat, trace),
+      ReducedFilmHeating(heat, trace),
+      ReducedFilmCooling(heat, trace),
+      OverallCooling(heat, 1.0, OverallVariant::Reduced, trace),
+      OverallHeating(heat, 1.0, OverallVariant::Reduced, trace),
   };
   for (int i = 0; i < 5; ++i) {
     page.SetReal(25 + i, coefficients[i]);
     page.SetReal(30 + i, coefficients[i] * 1.5);
     page.SetReal(35 + i, coefficients[i] * 1.3);
   }
+  if (trace != nullptr) TraceSummaryValues(*trace, page, agitator, fluid, heat);
   forms.WorkToScreenData();
 }
 

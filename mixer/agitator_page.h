@@ -9,6 +9,7 @@
 #include "forms/real48.h"
 #include "heattransfer/heat_transfer.h"
 
+class CalculationTrace;
 struct AgitatorData;
 struct FluidData;
 struct FormsState;
@@ -16,7 +17,7 @@ struct VesselData;
 
 // The smallest standard motor, HP, not below P/0.87 (the motor's efficiency); 600 HP when
 // P/0.87 is above the table; none for a power with no value.
-Real MotorRating(Real P);
+Real MotorRating(Real P, CalculationTrace* trace = nullptr);
 
 // The heat-transfer inputs of the mixer: its Reynolds number and impeller, the mixture's
 // Prandtl number, conductivity and viscosity, the vessel and the batch volume.
@@ -30,7 +31,7 @@ std::vector<PageRequirement> AgitatorSummaryPages();
 // ScreenDataRecord. A value with no result (a turnover with no flow, power per volume with no
 // batch) is stored without a value and shows as a row of '*'.
 void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const FluidData& fluid,
-                      const VesselData& vessel);
+                      const VesselData& vessel, CalculationTrace* trace = nullptr);
 
 // Page 6 as the agitator menu and the summary need it.
 std::vector<PageRequirement> AgitatorSummaryPages();

@@ -71,22 +71,6 @@ void TakeFluidPage(FormsState& forms, FluidData& fluid) {
   }
 }
 
-void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
-  PageValues work(forms, kFluidPage, forms.WorkRecord);
-  for (int field = 1; field <= 15; ++field) work.SetReal(field, *PhaseValue(fluid, field));
-  work.SetReal(kTotalVolumeField, TotalVesselVolume(vessel));
-  work.SetReal(kStraightSideVolumeField, StraightSideVesselVolume(vessel));
-  forms.WorkToScreenData();
-}
-
-void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
-  FillFluidPage(forms, fluid, vessel);
-  forms.CurrentPage = kFluidPage;
-  forms.OverlayFlag = false;
-  forms.DrawValuesFlag = true;
-  ShowPage(forms, kFluidPage, kScreenMode, false, 0, true, forms.ExitKeys, forms.ResultKey);
-}
-
 // The five steps of a phase from step first on, Ctrl+B going back one step while above step 1
 // (from the disperse phase into the bulk fields too).
 void EditFluidSteps(FormsState& forms, FluidData& fluid, int first) {
@@ -144,6 +128,22 @@ void ShowFluidHelp(FormsState& forms) {
 }
 
 }  // namespace
+
+void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
+  PageValues work(forms, kFluidPage, forms.WorkRecord);
+  for (int field = 1; field <= 15; ++field) work.SetReal(field, *PhaseValue(fluid, field));
+  work.SetReal(kTotalVolumeField, TotalVesselVolume(vessel));
+  work.SetReal(kStraightSideVolumeField, StraightSideVesselVolume(vessel));
+  forms.WorkToScreenData();
+}
+
+void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
+  FillFluidPage(forms, fluid, vessel);
+  forms.CurrentPage = kFluidPage;
+  forms.OverlayFlag = false;
+  forms.DrawValuesFlag = true;
+  ShowPage(forms, kFluidPage, kScreenMode, false, 0, true, forms.ExitKeys, forms.ResultKey);
+}
 
 void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
   TextScreen& screen = forms.Screen;

@@ -12,5 +12,10 @@ struct VesselData;
 // Runs the fluid dialogue; the first entry (FluidEntered false) goes through both phases.
 void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel);
 
+// Page 5 from the phases, the mixture and the vessel volumes into the WorkRecord, copied whole
+// into the ScreenDataRecord; ShowFluidPage then shows it with all its values.
+void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel);
+void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel);
+
 // The fluid page and its help page.
 std::vector<PageRequirement> FluidPages();

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "forms/calculation_trace.h"
 #include "mixer/fluid_data.h"
 
-Real DensityFromEntry(Real entered) {
+Real vortane::DensityFromEntry(Real entered) {
   if (entered <= Stored(3.0)) return entered * 62.4;
   return entered;
 }
@@ -20,8 +21,11 @@ std::string_view MixtureProblem(const FluidData& fluid) {
   return {};
 }
 
-bool ComputeMixture(FluidData& fluid) {
-  if (!MixtureProblem(fluid).empty()) return false;
+bool ComputeMixture(FluidData& fluid, CalculationTrace* trace) {
+  if (std::string_view problem = MixtureProblem(fluid); !problem.empty()) {
+    TraceRemark(trace, "mixture", problem, true);
+    return false;
+  }
   Real Vb = fluid.BulkVolume;
   Real Vd = fluid.DisperseVolume;
   if (Vd == 0) {
@@ -30,6 +34,7 @@ bool ComputeMixture(FluidData& fluid) {
     fluid.MixtureViscosity = fluid.BulkViscosity;
     fluid.MixtureHeatCapacity = fluid.BulkHeatCapacity;
     fluid.MixtureConductivity = fluid.BulkConductivity;
+    TraceRemark(trace, "mixture", "no disperse phase (its volume is 0): the bulk phase itself");
   } else {
     fluid.LiquidVolume = Vb + Vd;
     Real V = fluid.LiquidVolume;
@@ -42,6 +47,45 @@ bool ComputeMixture(FluidData& fluid) {
         (massB * fluid.BulkHeatCapacity + massD * fluid.DisperseHeatCapacity) / (massB + massD);
     fluid.MixtureConductivity =
         (massB * fluid.BulkConductivity + massD * fluid.DisperseConductivity) / (massB + massD);
+    if (trace != nullptr) {
+      const std::initializer_list<TraceInput> phases = {{"Vb", Vb},
+                                                        {"Vd", Vd},
+                                                        {"rb", fluid.BulkDensity},
+                                                        {"rd", fluid.DisperseDensity},
+                                                        {"mb", fluid.BulkViscosity},
+                                                        {"md", fluid.DisperseViscosity},
+                                                        {"cb", fluid.BulkHeatCapacity},
+                                                        {"cd", fluid.DisperseHeatCapacity},
+                                                        {"kb", fluid.BulkConductivity},
+                                                        {"kd", fluid.DisperseConductivity}};
+      trace->Add({.Quantity = "LiquidVolume",
+                  .Formula = "{Vb} + {Vd}",
+                  .Inputs = phases,
+                  .Value = fluid.LiquidVolume,
+                  .Unit = "gal",
+                  .Branch = "two phases: volume-weighted density, logarithmic viscosity, "
+                            "mass-weighted heat capacity and conductivity"});
+      trace->Add({.Quantity = "MixtureDensity",
+                  .Formula = "({Vb}*{rb} + {Vd}*{rd}) / ({Vb} + {Vd})",
+                  .Inputs = phases,
+                  .Value = fluid.MixtureDensity,
+                  .Unit = "lb/ft3"});
+      trace->Add({.Quantity = "MixtureViscosity",
+                  .Formula = "exp({Vb}/V * ln({mb}) + {Vd}/V * ln({md})), V = Vb + Vd",
+                  .Inputs = phases,
+                  .Value = fluid.MixtureViscosity,
+                  .Unit = "cP"});
+      trace->Add({.Quantity = "MixtureHeatCapacity",
+                  .Formula = "({Vb}*{rb}*{cb} + {Vd}*{rd}*{cd}) / ({Vb}*{rb} + {Vd}*{rd})",
+                  .Inputs = phases,
+                  .Value = fluid.MixtureHeatCapacity,
+                  .Unit = "Btu/lb F"});
+      trace->Add({.Quantity = "MixtureConductivity",
+                  .Formula = "({Vb}*{rb}*{kb} + {Vd}*{rd}*{kd}) / ({Vb}*{rb} + {Vd}*{rd})",
+                  .Inputs = phases,
+                  .Value = fluid.MixtureConductivity,
+                  .Unit = "Btu/h ft F"});
+    }
   }
   fluid.FluidEntered = true;
   return true;

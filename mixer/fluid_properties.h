@@ -7,11 +7,17 @@
 
 #include "forms/real48.h"
 
+class CalculationTrace;
 struct FluidData;
 
+// The mixer's own rule, apart from the gas mixer's (which takes 63.3): both programs link into
+// one tool, so each keeps its rule under its own name.
+namespace vortane {
 // A density as entered: 3.0 or less is a specific gravity and becomes x 62.4 lb/ft3; above
 // that it is lb/ft3 already.
 Real DensityFromEntry(Real entered);
+}  // namespace vortane
+using vortane::DensityFromEntry;
 
 // Why the phases have no mixture, or empty when they have one: with a disperse phase the
 // logarithmic viscosity rule needs both viscosities above 0, and the volume and mass
@@ -25,4 +31,4 @@ std::string_view MixtureProblem(const FluidData& fluid);
 //   heat capacity, conductivity: (Vb rho_b x_b + Vd rho_d x_d) / (Vb rho_b + Vd rho_d) (by mass)
 // Phases with no mixture (MixtureProblem) change nothing: the last mixture and FluidEntered
 // stay as they were, and the result is false.
-bool ComputeMixture(FluidData& fluid);
+bool ComputeMixture(FluidData& fluid, CalculationTrace* trace = nullptr);

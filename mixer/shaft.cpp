@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/calculation_trace.h"
 #include "forms/power.h"
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
@@ -26,12 +27,31 @@ bool TooCloseToCritical(Real N, Real criticalSpeed) {
 }
 
 // From size first up, the first whose critical speed the operating speed keeps within 70 %
-// of; the index never passes the thirteenth size.
+// of; the index never passes the thirteenth size. The trace gets every size tried.
 int SizeBelowCritical(AgitatorData& agitator, int first,
-                      Real (*criticalSpeed)(AgitatorData&, int)) {
-  if (first == kNoStockSize) return kNoStockSize;
-  for (int i = first; i <= kStockSizeCount; ++i)
-    if (!TooCloseToCritical(agitator.ImpellerSpeed, criticalSpeed(agitator, i))) return i;
+                      Real (*criticalSpeed)(AgitatorData&, int, CalculationTrace*),
+                      std::string_view shaft, CalculationTrace* trace) {
+  if (first == kNoStockSize) {
+    TraceRemark(trace, shaft, "no stock size is strong enough: none of the 13 sizes up to 9 in",
+                true);
+    return kNoStockSize;
+  }
+  for (int i = first; i <= kStockSizeCount; ++i) {
+    Real critical = criticalSpeed(agitator, i, nullptr);
+    bool tooClose = TooCloseToCritical(agitator.ImpellerSpeed, critical);
+    Trace(trace,
+          {.Quantity = shaft,
+           .Formula = "{d}",
+           .Inputs = {{"d", StockShaftSize(i)}, {"N", agitator.ImpellerSpeed}, {"Nc", critical}},
+           .Value = StockShaftSize(i),
+           .Unit = "in",
+           .Branch = tooClose ? "critical speed: {N} > 0.7 x {Nc} rpm, the next size"
+                              : "critical speed: {N} <= 0.7 x {Nc} rpm, this size"});
+    if (!tooClose) return i;
+  }
+  TraceRemark(trace, shaft,
+              "the operating speed passes 70 % of the critical speed of every size up to 9 in",
+              true);
   return kNoStockSize;
 }
 
@@ -40,13 +60,27 @@ int SizeBelowCritical(AgitatorData& agitator, int first,
 Real StockShaftSize(int i) { return kStockShaftSizes[i - 1]; }
 Real HubWeight(int i) { return kHubWeights[i - 1]; }
 
-Real ShearDiameter(Real T, Real M) {
-  return Power(16.0 * std::sqrt(T * T + M * M) / 18849.55592153876, Stored(kStrengthExponent));
+Real ShearDiameter(Real T, Real M, CalculationTrace* trace) {
+  Real d = Power(16.0 * std::sqrt(T * T + M * M) / 18849.55592153876, Stored(kStrengthExponent));
+  Trace(trace, {.Quantity = "shear diameter",
+                .Formula = "(16 * sqrt({T}^2 + {M}^2) / (pi * 6000))^0.3333",
+                .Inputs = {{"T", T}, {"M", M}},
+                .Value = Real48(d),
+                .Unit = "in",
+                .Note = "combined torque and bending at 6000 psi shear"});
+  return d;
 }
 
-Real TensionDiameter(Real T, Real M) {
-  return Power(16.0 * (M + std::sqrt(T * T + M * M)) / 31415.926535897932,
-               Stored(kStrengthExponent));
+Real TensionDiameter(Real T, Real M, CalculationTrace* trace) {
+  Real d =
+      Power(16.0 * (M + std::sqrt(T * T + M * M)) / 31415.926535897932, Stored(kStrengthExponent));
+  Trace(trace, {.Quantity = "tension diameter",
+                .Formula = "(16 * ({M} + sqrt({T}^2 + {M}^2)) / (pi * 10000))^0.3333",
+                .Inputs = {{"T", T}, {"M", M}},
+                .Value = Real48(d),
+                .Unit = "in",
+                .Note = "at 10000 psi tension"});
+  return d;
 }
 
 int FirstStockSize(Real shearDiameter, Real tensionDiameter) {
@@ -57,7 +91,7 @@ int FirstStockSize(Real shearDiameter, Real tensionDiameter) {
   return kNoStockSize;
 }
 
-Real ImpellerWeight(AgitatorData& agitator, int i) {
+Real ImpellerWeight(AgitatorData& agitator, int i, CalculationTrace* trace) {
   if (agitator.BladeCount == 0) agitator.BladeCount = 4;
   if (agitator.BladeRatio == 0) agitator.BladeRatio = 0.2;
   Real D = agitator.ImpellerDiameter;
@@ -65,62 +99,113 @@ Real ImpellerWeight(AgitatorData& agitator, int i) {
                           (agitator.AgitatorPower / ImpellerLoopCount(agitator.ImpellerCount)) /
                           agitator.ImpellerSpeed) *
                 agitator.BladeCount / 4.0 * agitator.BladeRatio / 0.2;
+  Trace(trace, {.Quantity = "impeller weight",
+                .Formula = "{Wh} + sqrt(0.35 * {D}^3 * ({P}/{n}) / {N}) * {B}/4 * {w}/0.2",
+                .Inputs = {{"Wh", HubWeight(i)},
+                           {"D", D},
+                           {"P", agitator.AgitatorPower},
+                           {"n", Real(ImpellerLoopCount(agitator.ImpellerCount))},
+                           {"N", agitator.ImpellerSpeed},
+                           {"B", Real(agitator.BladeCount)},
+                           {"w", agitator.BladeRatio}},
+                .Value = Real48(HubWeight(i) + blades),
+                .Unit = "lb",
+                .Note = "the hub of the stock size and the blades"});
   return HubWeight(i) + blades;
 }
 
-Real TopSupportedEquivalentWeight(AgitatorData& agitator, int i) {
+Real TopSupportedEquivalentWeight(AgitatorData& agitator, int i, CalculationTrace* trace) {
   Real d = StockShaftSize(i);
   Real L1 = OverhangOf(agitator, 1);
-  Real W = ImpellerWeight(agitator, i);
+  Real W = ImpellerWeight(agitator, i, trace);
   Real We = W;
   for (int j = 2; j <= ImpellerLoopCount(agitator.ImpellerCount); ++j)
     We += W * Power(OverhangOf(agitator, j) / L1, 3);
+  Trace(trace,
+        {.Quantity = "top-supported equivalent weight",
+         .Formula = "{W} * (1 + sum over j = 2..n of (O[j]/{L1})^3) + 0.22226768 * ({d}/2)^2 "
+                    "* {L1}",
+         .Inputs = {{"W", W}, {"L1", L1}, {"d", d}},
+         .Value = Real48(We + kSteelFactor * (d / 2) * (d / 2) * L1),
+         .Unit = "lb"});
   return We + kSteelFactor * (d / 2) * (d / 2) * L1;
 }
 
-Real TopSupportedCriticalSpeed(AgitatorData& agitator, int i) {
+Real TopSupportedCriticalSpeed(AgitatorData& agitator, int i, CalculationTrace* trace) {
   Real d = StockShaftSize(i);
   Real L1 = OverhangOf(agitator, 1);
-  Real We = Real48(TopSupportedEquivalentWeight(agitator, i));
-  return Real48(388000.0 * d * d / (L1 * std::sqrt(We) * std::sqrt(L1 + BearingSpan(agitator))));
+  Real We = Real48(TopSupportedEquivalentWeight(agitator, i, trace));
+  Real48 Nc = 388000.0 * d * d / (L1 * std::sqrt(We) * std::sqrt(L1 + BearingSpan(agitator)));
+  Trace(trace, {.Quantity = "top-supported critical speed",
+                .Formula = "388000 * {d}^2 / ({L1} * sqrt({We}) * sqrt({L1} + {Sb}))",
+                .Inputs = {{"d", d}, {"L1", L1}, {"We", We}, {"Sb", BearingSpan(agitator)}},
+                .Value = Nc,
+                .Unit = "rpm"});
+  return Nc;
 }
 
-int TopSupportedSize(AgitatorData& agitator, int first) {
-  return SizeBelowCritical(agitator, first, TopSupportedCriticalSpeed);
+int TopSupportedSize(AgitatorData& agitator, int first, CalculationTrace* trace) {
+  return SizeBelowCritical(agitator, first, TopSupportedCriticalSpeed,
+                           "top-supported shaft diameter", trace);
 }
 
-Real SteadyBearingEquivalentWeight(AgitatorData& agitator, int i) {
-  Real W = ImpellerWeight(agitator, i);
+Real SteadyBearingEquivalentWeight(AgitatorData& agitator, int i, CalculationTrace* trace) {
+  Real W = ImpellerWeight(agitator, i, trace);
   Real Hv = agitator.VesselOverallHeight;
   Real We = 0;
   for (int j = 1; j <= ImpellerLoopCount(agitator.ImpellerCount); ++j) {
     Real r = ElevationOf(agitator, j) / Hv;
     We += 8.895 * W * r * r * Power(1.0 - r, 2) * (r + 3.0);
   }
+  Trace(trace, {.Quantity = "steady-bearing equivalent weight",
+                .Formula = "sum over j = 1..n of 8.895 * {W} * r^2 * (1 - r)^2 * (r + 3), r = "
+                           "E[j]/{Hv}",
+                .Inputs = {{"W", W}, {"Hv", Hv}},
+                .Value = Real48(We),
+                .Unit = "lb"});
   return We;
 }
 
-Real SteadyBearingCriticalSpeed(AgitatorData& agitator, int i) {
+Real SteadyBearingCriticalSpeed(AgitatorData& agitator, int i, CalculationTrace* trace) {
   Real d = StockShaftSize(i);
   Real Hv = agitator.VesselOverallHeight;
-  Real We = Real48(SteadyBearingEquivalentWeight(agitator, i));
+  Real We = Real48(SteadyBearingEquivalentWeight(agitator, i, trace));
   Real Ws = kSteelFactor * d * d * Hv;
-  return Real48(1580000.0 * d * d / (Hv * std::sqrt(Hv) * std::sqrt(std::sqrt(We + 0.5 * Ws))));
+  Real48 Nc = 1580000.0 * d * d / (Hv * std::sqrt(Hv) * std::sqrt(std::sqrt(We + 0.5 * Ws)));
+  Trace(trace, {.Quantity = "steady-bearing critical speed",
+                .Formula = "1580000 * {d}^2 / ({Hv} * sqrt({Hv}) * ({We} + 0.5 * {Ws})^(1/4)), Ws "
+                           "= 0.22226768 * d^2 * Hv",
+                .Inputs = {{"d", d}, {"Hv", Hv}, {"We", We}, {"Ws", Ws}},
+                .Value = Nc,
+                .Unit = "rpm"});
+  return Nc;
 }
 
-int SteadyBearingSize(AgitatorData& agitator, int first) {
-  return SizeBelowCritical(agitator, first, SteadyBearingCriticalSpeed);
+int SteadyBearingSize(AgitatorData& agitator, int first, CalculationTrace* trace) {
+  return SizeBelowCritical(agitator, first, SteadyBearingCriticalSpeed,
+                           "steady-bearing shaft diameter", trace);
 }
 
-ShaftDesign ComputeShaft(AgitatorData& agitator) {
+ShaftDesign ComputeShaft(AgitatorData& agitator, CalculationTrace* trace) {
   ShaftDesign shaft;
-  shaft.Torque = ShaftTorque(agitator);
-  shaft.BendingMoment = HydraulicBendingMoment(agitator);
-  shaft.ShearDiameter = ShearDiameter(shaft.Torque, shaft.BendingMoment);
-  shaft.TensionDiameter = TensionDiameter(shaft.Torque, shaft.BendingMoment);
+  if (agitator.BladeCount == 0)
+    TraceRemark(trace, "BladeCount", "0 in the agitator data: the weights take 4 and store it");
+  if (agitator.BladeRatio == 0)
+    TraceRemark(trace, "BladeRatio", "0 in the agitator data: the weights take 0.2 and store it");
+  shaft.Torque = ShaftTorque(agitator, trace);
+  shaft.BendingMoment = HydraulicBendingMoment(agitator, trace);
+  shaft.ShearDiameter = ShearDiameter(shaft.Torque, shaft.BendingMoment, trace);
+  shaft.TensionDiameter = TensionDiameter(shaft.Torque, shaft.BendingMoment, trace);
   int first = FirstStockSize(shaft.ShearDiameter, shaft.TensionDiameter);
-  shaft.TopIndex = TopSupportedSize(agitator, first);
-  shaft.SteadyIndex = SteadyBearingSize(agitator, first);
+  if (first != kNoStockSize)
+    Trace(trace, {.Quantity = "first stock size",
+                  .Formula = "{d}",
+                  .Inputs = {{"d", StockShaftSize(first)}},
+                  .Value = StockShaftSize(first),
+                  .Unit = "in",
+                  .Note = "the first stock size strictly above both strength diameters"});
+  shaft.TopIndex = TopSupportedSize(agitator, first, trace);
+  shaft.SteadyIndex = SteadyBearingSize(agitator, first, trace);
   const Real48 none = Real48::Invalid();
   int it = shaft.TopIndex;
   int is = shaft.SteadyIndex;
@@ -133,8 +218,8 @@ ShaftDesign ComputeShaft(AgitatorData& agitator) {
   shaft.SteadyEquivalentWeight =
       is == kNoStockSize ? none : Real48(SteadyBearingEquivalentWeight(agitator, is));
   shaft.TopCriticalSpeed =
-      it == kNoStockSize ? none : Real48(TopSupportedCriticalSpeed(agitator, it));
+      it == kNoStockSize ? none : Real48(TopSupportedCriticalSpeed(agitator, it, trace));
   shaft.SteadyCriticalSpeed =
-      is == kNoStockSize ? none : Real48(SteadyBearingCriticalSpeed(agitator, is));
+      is == kNoStockSize ? none : Real48(SteadyBearingCriticalSpeed(agitator, is, trace));
   return shaft;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "forms/calculation_trace.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
@@ -38,26 +39,14 @@ std::string_view MissingSizeText(const ShaftDesign& shaft) {
   return {};
 }
 
-// The shaft of the current impeller positions onto page 14; a shaft with no stock size shows
-// '*' in its fields. Returns the design for the notices.
-ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator) {
-  ShaftDesign shaft = ComputeShaft(agitator);
+// The shaft of the current impeller positions onto page 14, with the notice at the cursor when
+// the top-supported shaft has no stock size.
+ShaftDesign SizeShaft(FormsState& forms, AgitatorData& agitator, const VesselData& vessel) {
+  ShaftDesign shaft = FillShaftPage(forms, agitator, vessel);
   if (shaft.TopIndex == kNoStockSize) {
     forms.Screen.Write(kTopSupportedExceeded);
     forms.Screen.WaitForKey();  // the key is left for the menu
   }
-  PageValues page(forms, kShaftPage, forms.ScreenDataRecord);
-  for (int i = 1; i <= kPositionsShown; ++i) page.SetReal(i, agitator.ImpellerOverhang[i - 1]);
-  page.SetReal(7, shaft.Torque / 12.0);  // ft lb
-  page.SetReal(8, shaft.BendingMoment);
-  page.SetReal(9, shaft.TopDiameter);
-  page.SetReal(10, shaft.SteadyDiameter);
-  page.SetReal(11, shaft.TopImpellerWeight);
-  page.SetReal(12, shaft.SteadyImpellerWeight);
-  page.SetReal(13, shaft.TopEquivalentWeight);
-  page.SetReal(14, shaft.SteadyEquivalentWeight);
-  page.SetReal(15, shaft.TopCriticalSpeed);
-  page.SetReal(16, shaft.SteadyCriticalSpeed);
   return shaft;
 }
 
@@ -73,6 +62,31 @@ void ShowShaftHelp(FormsState& forms) {
 
 }  // namespace
 
+ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator, const VesselData& vessel,
+                          CalculationTrace* trace) {
+  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
+  Trace(trace, {.Quantity = "VesselOverallHeight",
+                .Formula = "{H} + 2 * {Hd}",
+                .Inputs = {{"H", vessel.StraightSide}, {"Hd", vessel.HeadDepth}},
+                .Value = agitator.VesselOverallHeight,
+                .Unit = "in",
+                .Note = "the bearing span is a tenth of it"});
+  ShaftDesign shaft = ComputeShaft(agitator, trace);
+  PageValues page(forms, kShaftPage, forms.ScreenDataRecord);
+  for (int i = 1; i <= kPositionsShown; ++i) page.SetReal(i, agitator.ImpellerOverhang[i - 1]);
+  page.SetReal(7, shaft.Torque / 12.0);  // ft lb
+  page.SetReal(8, shaft.BendingMoment);
+  page.SetReal(9, shaft.TopDiameter);
+  page.SetReal(10, shaft.SteadyDiameter);
+  page.SetReal(11, shaft.TopImpellerWeight);
+  page.SetReal(12, shaft.SteadyImpellerWeight);
+  page.SetReal(13, shaft.TopEquivalentWeight);
+  page.SetReal(14, shaft.SteadyEquivalentWeight);
+  page.SetReal(15, shaft.TopCriticalSpeed);
+  page.SetReal(16, shaft.SteadyCriticalSpeed);
+  return shaft;
+}
+
 void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
                const VesselData& vessel) {
   TextScreen& screen = forms.Screen;
@@ -84,9 +98,8 @@ void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid
     screen.Delay(kNoticeMs);
     return;
   }
-  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
   if (!agitator.ElevationsValid) PlaceImpellers(forms, agitator, fluid, vessel);
-  ShaftDesign shaft = FillShaftPage(forms, agitator);
+  ShaftDesign shaft = SizeShaft(forms, agitator, vessel);
   bool notice = true;
   for (;;) {
     DisplayPage(forms, kShaftPage, false);
@@ -103,7 +116,7 @@ void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid
       case 'R':
         LineCursor(screen);
         PlaceImpellers(forms, agitator, fluid, vessel);
-        shaft = FillShaftPage(forms, agitator);
+        shaft = SizeShaft(forms, agitator, vessel);
         notice = true;
         break;
       case 'P':
