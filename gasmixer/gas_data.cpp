@@ -174,6 +174,16 @@ void TakeGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
   ComputeGasDispersion(gas, liquid, vessel, trace);
 }
 
+void RetakeStoredGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
+                           const VesselData& vessel, CalculationTrace* trace) {
+  gas.HoldupMethod = 0;
+  TraceRemark(trace, "HoldupMethod",
+              "0, the air-water curve: every entry of the command starts so");
+  FillGasPage(forms, gas, vessel);
+  TakeGasInputs(forms, gas, liquid, vessel, trace);
+  gas.GasEntered = true;
+}
+
 bool EnterDiffusivity(FormsState& forms, GasBlock& gas, GasAuxBlock& aux,
                       const LiquidBlock& liquid) {
   OpenAuxiliaryPage(forms, kDiffusivityPage, false);
@@ -279,16 +289,14 @@ void GasMenu(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlo
              const VesselData& vessel) {
   TextScreen& screen = forms.Screen;
   ClearMenuScreen(forms);
-  gas.HoldupMethod = 0;
   if (!gas.GasEntered) {
+    gas.HoldupMethod = 0;
     forms.ClearScreenData();
     EnterGasData(forms, gas, aux, liquid, vessel);
   } else {
-    FillGasPage(forms, gas, vessel);
     CalculationTrace trace;
-    TakeGasInputs(forms, gas, liquid, vessel, &trace);
+    RetakeStoredGasInputs(forms, gas, liquid, vessel, &trace);
     if (PropertyFactorIsZero(trace)) ShowPropertyFactorZero(forms, liquid);
-    gas.GasEntered = true;
   }
   bool computed = true;
   for (;;) {

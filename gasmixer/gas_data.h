@@ -31,6 +31,12 @@ void GasMenu(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlo
 void EnterGasData(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlock& liquid,
                   const VesselData& vessel);
 
+// What the command does on entry once gas data exist: the air-water holdup again, page 6 from
+// the stored gas values, and TakeGasInputs from it (so the bubble diameter is the
+// correlation's again); GasEntered stays set.
+void RetakeStoredGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
+                           const VesselData& vessel, CalculationTrace* trace = nullptr);
+
 // Fields 1 to 12 of the WorkRecord into the gas inputs (with the page's scalings), the
 // sparger pressure from the liquid head, Z (0 or above 2 taken as 1.0), the correlation bubble
 // diameter (never below 0.125 in), then every result.

@@ -24,7 +24,6 @@ constexpr char kCtrlB = 2;          // back one step
 constexpr char kEscape = 27;        // leave a sequence of fields
 constexpr int kPowerRowField = 14;  // twice the limit at D/T 0.45: the offered choice
 constexpr int kChosenPowerField = 19;
-constexpr Real kFloodingRatios[6] = {0.25, 0.30, 0.35, 0.40, 0.45, 0.50};
 
 constexpr std::string_view kMenuPrompt =
     " A)ccept C)aseName D)iameter B)hp O)veride R)pm P)rint U)pper Agitators H)elp";
@@ -159,7 +158,7 @@ void ChoosePowerPerVolume(GasMixerState& s) {
   FormsState& forms = s.Forms;
   PageValues work(forms, kFloodingPage, forms.WorkRecord);
   for (int r = 0; r < 6; ++r) {
-    Real m = FloodingMinimumPower(kFloodingRatios[r], s.Gas.MeanGasVelocity);
+    Real m = FloodingMinimumPower(kFloodingTableRatios[r], s.Gas.MeanGasVelocity);
     work.SetReal(3 * r + 1, m);
     work.SetReal(3 * r + 2, 2.0 * m);
     work.SetReal(3 * r + 3, 3.0 * m);
@@ -283,11 +282,11 @@ void ShowGassedAgitatorHelp(FormsState& forms) {
   }
 }
 
-void ShowGassedAgitatorPage(GasMixerState& s) {
+void ShowGassedAgitatorPage(GasMixerState& s, CalculationTrace* trace) {
   FormsState& forms = s.Forms;
   GassedCase c = GassedCaseOf(s);
   PageValues work(forms, kGassedAgitatorPage, forms.WorkRecord);
-  FillGassedAgitatorPage(c, work);
+  FillGassedAgitatorPage(c, work, trace);
   forms.WorkToScreenData();
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;
@@ -296,9 +295,9 @@ void ShowGassedAgitatorPage(GasMixerState& s) {
            forms.ResultKey);
 }
 
-void RecomputeGassedAgitator(GasMixerState& s) {
+void RecomputeGassedAgitator(GasMixerState& s, CalculationTrace* trace) {
   GassedCase c = GassedCaseOf(s);
-  RecomputeGassedDesign(c);
-  ShowGassedAgitatorPage(s);
+  RecomputeGassedDesign(c, trace);
+  ShowGassedAgitatorPage(s, trace);
   HideCursor(s.Forms.Screen);
 }

@@ -10,6 +10,7 @@
 #include "forms/real48.h"
 #include "gasmixer/gassed_results.h"
 
+class CalculationTrace;
 struct FormsState;
 struct GasMixerState;
 
@@ -40,9 +41,9 @@ void EditCaseName(GasMixerState& s);
 void ShowGassedAgitatorHelp(FormsState& forms);
 
 // Page 8 from the present design, on the screen.
-void ShowGassedAgitatorPage(GasMixerState& s);
+void ShowGassedAgitatorPage(GasMixerState& s, CalculationTrace* trace = nullptr);
 // The whole recalculation, then page 8.
-void RecomputeGassedAgitator(GasMixerState& s);
+void RecomputeGassedAgitator(GasMixerState& s, CalculationTrace* trace = nullptr);
 
 // count right-aligned in 2 + " Blades at W/D = " + ratio in 5 with 3 decimals.
 std::string BladeText(int count, Real ratio);

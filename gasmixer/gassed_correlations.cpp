@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/calculation_trace.h"
 #include "forms/power.h"
 
 namespace {
@@ -49,37 +50,84 @@ Real AerationNumberOf(Real D, Real N, Real Q) { return Q / (N * Power(D / 12.0, 
 
 // Piecewise linear in Na; a breakpoint belongs to the lower interval. The third segment ends
 // at 0.41 and the fourth starts at 0.42; there is no lower limit (0 at Na = 1.5).
-void PowerRatioFromAeration(Real48& r, Real Na) {
-  if (Na < 0) return;
-  if (Na == 0)
+void PowerRatioFromAeration(Real48& r, Real Na, CalculationTrace* trace) {
+  if (Na < 0) {
+    TraceRemark(trace, "GassedPowerRatio", "negative aeration number: the ratio is kept", true);
+    return;
+  }
+  const char* formula;
+  const char* branch;
+  if (Na == 0) {
     r = 1.0;
-  else if (Na <= Stored(0.03))
+    formula = "1";
+    branch = "power ratio: {Na} = 0";
+  } else if (Na <= Stored(0.03)) {
     r = 1.0 - 0.4 * Na / 0.03;
-  else if (Na <= Stored(0.06))
+    formula = "1 - 0.4 * {Na} / 0.03";
+    branch = "power ratio: 0 < {Na} <= 0.03";
+  } else if (Na <= Stored(0.06)) {
     r = 0.6 - 0.12 * (Na - 0.03) / 0.03;
-  else if (Na <= Stored(0.1))
+    formula = "0.6 - 0.12 * ({Na} - 0.03) / 0.03";
+    branch = "power ratio: 0.03 < {Na} <= 0.06";
+  } else if (Na <= Stored(0.1)) {
     r = 0.48 - 0.07 * (Na - 0.06) / 0.04;
-  else
+    formula = "0.48 - 0.07 * ({Na} - 0.06) / 0.04";
+    branch = "power ratio: 0.06 < {Na} <= 0.1";
+  } else {
     r = 0.42 - 0.06 * (Na - 0.1) / 0.2;
+    formula = "0.42 - 0.06 * ({Na} - 0.1) / 0.2";
+    branch = "power ratio: {Na} > 0.1";
+  }
+  const bool negative = r < 0;
+  Trace(trace,
+        {.Quantity = "GassedPowerRatio",
+         .Formula = formula,
+         .Inputs = {{"Na", Na}},
+         .Value = r,
+         .Branch = branch,
+         .Outside = negative,
+         .Note = negative ? "aeration number above 1.5: the line gives a negative ratio" : ""});
 }
 
 // m = a(v) + b(r) x 2.4863143774 x v^0.71749258003, with a(v) a sixth-degree polynomial in the
 // gas velocity and b(r) a cubic in D/T; a negative m becomes 0.001.
-Real FloodingMinimumPower(Real ratio, Real v) {
+Real FloodingMinimumPower(Real ratio, Real v, CalculationTrace* trace) {
   Real v2 = v * v, v3 = v2 * v, v4 = v3 * v, v5 = v4 * v, v6 = v5 * v;
   Real a = -0.080708656029 + 44.115990657 * v - 91.008291257 * v2 + 42.331529656 * v3 +
            38.155205553 * v4 - 18.09740625 * v5 + 1.594760567 * v6;
   Real r = ratio;
   Real b = 42.9000296 - 286.70022138 * r + 617.000607 * r * r - 460.0 * r * r * r;
   Real m = a + b * 2.4863143774 * Power(v, 0.71749258003);
+  const bool floored = m < 0;
   if (m < 0) m = 0.001;
+  if (trace == nullptr) return m;
+  const bool outsideTable =
+      !(r >= Stored(kFloodingTableRatios[0]) && r <= Stored(kFloodingTableRatios[5]));
+  trace->Add({.Quantity = "MinimumPowerPerVolume",
+              .Formula = "a(v) + b(r) * 2.4863143774 * {v}^0.71749258003, a(v) = {a}, b(r) = {b}",
+              .Inputs = {{"v", v}, {"r", r}, {"a", a}, {"b", b}},
+              .Value = Real48(m),
+              .Unit = "HP/1000 gal",
+              .Branch = "flooding limit at D/T = {r}",
+              .Outside = outsideTable,
+              .Note = outsideTable ? "D/T outside the flooding table's 0.25-0.50: extrapolated"
+                      : floored    ? "the sum is below 0: taken as 0.001"
+                                   : ""});
+  if (floored && outsideTable)
+    trace->Remark("MinimumPowerPerVolume", "the sum is below 0: taken as 0.001");
   return m;
 }
 
 // 4.25 x (PV / 1000)^0.47 x v^0.53, limited to 0.4.
-Real AgitatedHoldupOf(Real PV, Real v) {
+Real AgitatedHoldupOf(Real PV, Real v, CalculationTrace* trace) {
   Real h = 4.25 * Power(PV / 1000.0, 0.47) * Power(v, 0.53);
+  const bool capped = h > 0.4;
   if (h > 0.4) h = 0.4;
+  Trace(trace, {.Quantity = "agitated holdup",
+                .Formula = "4.25 * ({PV}/1000)^0.47 * {v}^0.53, at most 0.4",
+                .Inputs = {{"PV", PV}, {"v", v}},
+                .Value = Real48(h),
+                .Note = capped ? "above 0.4: held at 0.4" : ""});
   return h;
 }
 
@@ -89,41 +137,97 @@ Real AgitatedHoldupOf(Real PV, Real v) {
 // Power number: Re <= 10: 50 / Re sqrt((W/D) / 0.125); Re <= 100: 56.56854 sqrt(W/D) / sqrt(Re);
 // Re <= 600: 4.81135859 ((W/D) / 0.125)^0.8 Re^-0.1910142; above: 1.29 ((W/D) / 0.2)^0.65.
 // Np = that x (B/4)^0.53. Breakpoints belong to the lower interval.
-void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, Real48& Nq) {
+void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, Real48& Nq,
+                         CalculationTrace* trace) {
   Real lnRe = std::log(Re);
   Real c = 0.09148 - 0.05208 * lnRe;
   Real g = std::log((D / T) / 0.25);
   Real q;
-  if (Re <= 2000.0)
+  const char* qFormula;
+  const char* qBranch;
+  if (Re <= 2000.0) {
     q = c * g + 0.113177 * lnRe - 0.0703;
-  else if (Re <= 10000.0)
+    qFormula =
+        "c * ln(({D}/{T})/0.25) + 0.113177 * ln({Re}) - 0.0703, c = 0.09148 - 0.05208 "
+        "ln(Re)";
+    qBranch = "axial Nq: {Re} <= 2000";
+  } else if (Re <= 10000.0) {
     q = 0.05053 * lnRe + 0.4005 + c * g;
-  else
+    qFormula =
+        "0.05053 * ln({Re}) + 0.4005 + c * ln(({D}/{T})/0.25), c = 0.09148 - 0.05208 "
+        "ln(Re)";
+    qBranch = "axial Nq: 2000 < {Re} <= 10000";
+  } else {
     q = 0.4 * (std::log(0.25) - std::log(D / T)) + 0.88;
+    qFormula = "0.4 * (ln(0.25) - ln({D}/{T})) + 0.88";
+    qBranch = "axial Nq: {Re} > 10000";
+  }
   Nq = q * WD / 0.2 * Power(B / 4.0, 0.7);
 
   Real n;
-  if (Re <= 10.0)
+  const char* nFormula;
+  const char* nBranch;
+  if (Re <= 10.0) {
     n = 50.0 / Re * std::sqrt(WD / 0.125);
-  else if (Re <= 100.0)
+    nFormula = "50 / {Re} * sqrt({w} / 0.125)";
+    nBranch = "axial Np: {Re} <= 10";
+  } else if (Re <= 100.0) {
     n = 56.56854 * std::sqrt(WD) / std::sqrt(Re);
-  else if (Re <= 600.0)
+    nFormula = "56.56854 * sqrt({w}) / sqrt({Re})";
+    nBranch = "axial Np: 10 < {Re} <= 100";
+  } else if (Re <= 600.0) {
     n = 4.81135859 * Power(WD / 0.125, 0.8) * Power(Re, -0.1910142);
-  else
+    nFormula = "4.81135859 * ({w} / 0.125)^0.8 * {Re}^-0.1910142";
+    nBranch = "axial Np: 100 < {Re} <= 600";
+  } else {
     n = 1.29 * Power(WD / 0.2, 0.65);
+    nFormula = "1.29 * ({w} / 0.2)^0.65";
+    nBranch = "axial Np: {Re} > 600";
+  }
   Np = n * Power(B / 4.0, 0.53);
+  if (trace == nullptr) return;
+  trace->Add({.Quantity = "UpperPumpingNumber",
+              .Formula = std::string(qFormula) + ", times {w}/0.2 * ({B}/4)^0.7",
+              .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
+              .Value = Nq,
+              .Branch = qBranch});
+  trace->Add({.Quantity = "UpperPowerNumber",
+              .Formula = std::string(nFormula) + ", times ({B}/4)^0.53",
+              .Inputs = {{"Re", Re}, {"w", WD}, {"B", B}},
+              .Value = Np,
+              .Branch = nBranch});
 }
 
 // Np: Re <= 10: 45 / Re; Re <= 200: 13 / sqrt(Re); Re <= 1000: (p/1.5)^1.5 (5.515 / sqrt(Re) +
 // 0.5); above: 0.5 (p/1.5)^1.5. Nq = 0.55 p.
-void PropellerNumbers(Real Re, Real p, Real48& Np, Real48& Nq) {
-  if (Re <= 10.0)
+void PropellerNumbers(Real Re, Real p, Real48& Np, Real48& Nq, CalculationTrace* trace) {
+  const char* formula;
+  const char* branch;
+  if (Re <= 10.0) {
     Np = 45.0 / Re;
-  else if (Re <= 200.0)
+    formula = "45 / {Re}";
+    branch = "propeller Np: {Re} <= 10";
+  } else if (Re <= 200.0) {
     Np = 13.0 / std::sqrt(Re);
-  else if (Re <= 1000.0)
+    formula = "13 / sqrt({Re})";
+    branch = "propeller Np: 10 < {Re} <= 200";
+  } else if (Re <= 1000.0) {
     Np = Power(p / 1.5, 1.5) * (5.515 / std::sqrt(Re) + 0.5);
-  else
+    formula = "({p}/1.5)^1.5 * (5.515 / sqrt({Re}) + 0.5)";
+    branch = "propeller Np: 200 < {Re} <= 1000";
+  } else {
     Np = 0.5 * Power(p / 1.5, 1.5);
+    formula = "0.5 * ({p}/1.5)^1.5";
+    branch = "propeller Np: {Re} > 1000";
+  }
   Nq = 0.55 * p;
+  Trace(trace, {.Quantity = "UpperPowerNumber",
+                .Formula = formula,
+                .Inputs = {{"Re", Re}, {"p", p}},
+                .Value = Np,
+                .Branch = branch});
+  Trace(trace, {.Quantity = "UpperPumpingNumber",
+                .Formula = "0.55 * {p}",
+                .Inputs = {{"p", p}},
+                .Value = Nq});
 }

@@ -9,6 +9,8 @@
 
 #include "forms/real48.h"
 
+class CalculationTrace;
+
 // rho / 63.3 x 10.7 x N x D^2 / mu.
 Real ReynoldsOf(Real N, Real D, Real rho, Real mu);
 // Np x (rho / 63.3) x N^3 x D^5 / 1.523e13, HP.
@@ -25,13 +27,16 @@ Real TipSpeedOf(Real D, Real N);
 // Na = Q / (N x (D/12)^3).
 Real AerationNumberOf(Real D, Real N, Real Q);
 // r := Pg / P from the aeration number; a negative Na leaves r as it was.
-void PowerRatioFromAeration(Real48& r, Real Na);
+void PowerRatioFromAeration(Real48& r, Real Na, CalculationTrace* trace = nullptr);
 // Minimum gassed power per volume for complete dispersion at D/T = ratio and superficial gas
 // velocity v; never below 0.001.
-Real FloodingMinimumPower(Real ratio, Real v);
+Real FloodingMinimumPower(Real ratio, Real v, CalculationTrace* trace = nullptr);
+// The diameter ratios of the flooding table, from the smallest to the largest.
+inline constexpr Real kFloodingTableRatios[6] = {0.25, 0.30, 0.35, 0.40, 0.45, 0.50};
 // Gas holdup of the agitated dispersion at power per volume PV and gas velocity v, at most 0.4.
-Real AgitatedHoldupOf(Real PV, Real v);
+Real AgitatedHoldupOf(Real PV, Real v, CalculationTrace* trace = nullptr);
 // Power and pumping number of the 45 deg axial turbine (WD blade width ratio, B blades).
-void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, Real48& Nq);
+void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, Real48& Nq,
+                         CalculationTrace* trace = nullptr);
 // Power and pumping number of the propeller or hydrofoil of pitch ratio p.
-void PropellerNumbers(Real Re, Real p, Real48& Np, Real48& Nq);
+void PropellerNumbers(Real Re, Real p, Real48& Np, Real48& Nq, CalculationTrace* trace = nullptr);

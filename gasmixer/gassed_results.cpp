@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/calculation_trace.h"
 #include "forms/page_values.h"
 #include "forms/power.h"
 #include "gasmixer/gassed_correlations.h"
@@ -26,10 +27,24 @@ bool AnotherPass(Real x, Real x0, int& passes, SizingOutcome& out) {
 }
 
 // Aeration number and power ratio at the present diameter and speed.
-void UpdateAeration(GassedCase& c) {
+void UpdateAeration(GassedCase& c, CalculationTrace* trace = nullptr) {
   AgitatorBlock& a = c.Agitator;
   a.AerationNumber = AerationNumberOf(a.ImpellerDiameter, a.ImpellerSpeed, c.Gas.InletActualFlow);
-  PowerRatioFromAeration(a.GassedPowerRatio, a.AerationNumber);
+  Trace(
+      trace,
+      {.Quantity = "AerationNumber",
+       .Formula = "{Q} / ({N} * ({D}/12)^3)",
+       .Inputs = {{"Q", c.Gas.InletActualFlow}, {"N", a.ImpellerSpeed}, {"D", a.ImpellerDiameter}},
+       .Value = a.AerationNumber,
+       .Note = "Q, the gas flow at the sparger"});
+  PowerRatioFromAeration(a.GassedPowerRatio, a.AerationNumber, trace);
+}
+
+// A result with its formula.
+void TraceResult(CalculationTrace* trace, std::string_view quantity, std::string_view unit,
+                 std::string_view formula, std::initializer_list<TraceInput> inputs, Real48 value) {
+  Trace(trace,
+        {.Quantity = quantity, .Formula = formula, .Inputs = inputs, .Value = value, .Unit = unit});
 }
 
 }  // namespace
@@ -77,7 +92,7 @@ Real StandardSpeedFor(Real N, bool* withinTable) {
   return N < kStandardSpeeds[0] ? kStandardSpeeds[0] : kStandardSpeeds[kStandardSpeedCount - 1];
 }
 
-SizingOutcome SizeGassingImpeller(GassedCase& c) {
+SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   const Real rho = c.Liquid.MixtureDensity;
   const Real V = c.Liquid.LiquidVolume;
@@ -99,7 +114,32 @@ SizingOutcome SizeGassingImpeller(GassedCase& c) {
     x0 = x;
     x = a.GassedPowerRatio;
   }
+  const Real computedSpeed = a.ImpellerSpeed;
+  const bool speedSettled = std::fabs(x - x0) <= 0.0001;  // NaN: not settled
   a.ImpellerSpeed = StandardSpeedFor(a.ImpellerSpeed, &out.SpeedInTable);
+  if (trace != nullptr) {
+    trace->Add(
+        {.Quantity = "speed of the sizing",
+         .Formula = "({P} * 1.523e13 / (({rho}/62.4) * 5 * {D}^5) / x)^0.3333, x = Pg/P",
+         .Inputs = {{"passes", Real(out.SpeedPasses)},
+                    {"P", P},
+                    {"rho", rho},
+                    {"D", c.Vessel.VesselDiameter * 0.3333}},
+         .Value = computedSpeed,
+         .Unit = "rpm",
+         .Branch = speedSettled ? "speed iteration: settled after {passes} passes"
+                                : "speed iteration: not settled after {passes} passes",
+         .Outside = !speedSettled,
+         .Note = speedSettled ? "" : "the iteration did not settle: its last speed is kept"});
+    trace->Add({.Quantity = "standard speed",
+                .Formula = "the standard drive speed nearest {N}",
+                .Inputs = {{"N", computedSpeed}},
+                .Value = a.ImpellerSpeed,
+                .Unit = "rpm",
+                .Outside = !out.SpeedInTable,
+                .Note = out.SpeedInTable ? "on equal distance the faster speed"
+                                         : "more than 1000 rpm from every standard speed"});
+  }
 
   // Diameter for the same power at the standard speed.
   x = 0.45;
@@ -113,12 +153,24 @@ SizingOutcome SizeGassingImpeller(GassedCase& c) {
     x0 = x;
     x = a.GassedPowerRatio;
   }
-  ComputeGassedResults(c);
-  ComputePumping(c);
+  const bool diameterSettled = std::fabs(x - x0) <= 0.0001;
+  Trace(trace,
+        {.Quantity = "diameter of the sizing",
+         .Formula = "(1.523e13 / 5)^0.2 * ({P} / (x * {rho}/62.4 * {N}^3))^0.2, x = Pg/P",
+         .Inputs =
+             {{"P", P}, {"rho", rho}, {"N", a.ImpellerSpeed}, {"passes", Real(out.DiameterPasses)}},
+         .Value = a.ImpellerDiameter,
+         .Unit = "in",
+         .Branch = diameterSettled ? "diameter iteration: settled after {passes} passes"
+                                   : "diameter iteration: not settled after {passes} passes",
+         .Outside = !diameterSettled,
+         .Note = diameterSettled ? "" : "the iteration did not settle: its last diameter is kept"});
+  ComputeGassedResults(c, trace);
+  ComputePumping(c, trace);
   return out;
 }
 
-void ComputeGassedResults(GassedCase& c) {
+void ComputeGassedResults(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   const Real N = a.ImpellerSpeed, D = a.ImpellerDiameter, T = c.Vessel.VesselDiameter;
   a.UngassedPower = ImpellerPowerOf(a.PowerNumber, N, D, c.Liquid.MixtureDensity);
@@ -128,28 +180,58 @@ void ComputeGassedResults(GassedCase& c) {
   a.ImpellerTorque = TorqueOf(a.UngassedPower, N);
   a.TipSpeed = TipSpeedOf(D, N);
   a.ImpellerDescriptionShort = a.ImpellerDescription.Get();  // keeps the first 40
-  a.MinimumPowerPerVolume = FloodingMinimumPower(D / T, c.Gas.MeanGasVelocity);
+  a.MinimumPowerPerVolume = FloodingMinimumPower(D / T, c.Gas.MeanGasVelocity, trace);
   a.TripleMinimumPower = 3.0 * a.MinimumPowerPerVolume;
-  a.HoldupVolume =
-      AgitatedHoldupOf(a.PowerPerVolume, c.Gas.MeanGasVelocity) * c.Liquid.LiquidVolume;
+  Real holdup = AgitatedHoldupOf(a.PowerPerVolume, c.Gas.MeanGasVelocity, trace);
+  a.HoldupVolume = holdup * c.Liquid.LiquidVolume;
   a.GassedVolume = a.HoldupVolume + c.Liquid.LiquidVolume;
+  if (trace == nullptr) return;
+  const Real rho = c.Liquid.MixtureDensity;
+  TraceResult(trace, "UngassedPower", "HP", "{Np} * ({rho}/63.3) * {N}^3 * {D}^5 / 1.523e13",
+              {{"Np", a.PowerNumber}, {"rho", rho}, {"N", N}, {"D", D}}, a.UngassedPower);
+  TraceResult(trace, "GassedPower", "HP", "{P} * {r}",
+              {{"P", a.UngassedPower}, {"r", a.GassedPowerRatio}}, a.GassedPower);
+  TraceResult(trace, "ShearRate", "1/s", "({N}/60) * 9.7 * ({D}/{T})^0.3 / {w}",
+              {{"N", N}, {"D", D}, {"T", T}, {"w", a.BladeRatio}}, a.ShearRate);
+  TraceResult(trace, "ImpellerTorque", "ft lbf", "{P} * 63025 / {N} / 12",
+              {{"P", a.UngassedPower}, {"N", N}}, a.ImpellerTorque);
+  TraceResult(trace, "TipSpeed", "ft/min", "{D} / 12 * {N} * pi", {{"D", D}, {"N", N}}, a.TipSpeed);
+  TraceResult(trace, "HoldupVolume", "gal", "{h} * {V}",
+              {{"h", holdup}, {"V", c.Liquid.LiquidVolume}}, a.HoldupVolume);
 }
 
-void ComputePumping(GassedCase& c) {
+void ComputePumping(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   a.PumpingCapacity = PumpingCapacityOf(a.PumpingNumber, a.ImpellerDiameter, a.ImpellerSpeed);
   BulkVelocityOf(a.BulkVelocity, a.ImpellerType, a.PumpingCapacity, c.Vessel.CrossSectionArea);
+  TraceResult(trace, "PumpingCapacity", "ft3/min", "({D}/12)^3 * {N} * {Nq}",
+              {{"D", a.ImpellerDiameter}, {"N", a.ImpellerSpeed}, {"Nq", a.PumpingNumber}},
+              a.PumpingCapacity);
+  TraceResult(trace, "BulkVelocity", "ft/min", "{Q} / (2 * {A}) for the disk turbine",
+              {{"Q", a.PumpingCapacity}, {"A", c.Vessel.CrossSectionArea}}, a.BulkVelocity);
 }
 
-void UpdatePowerPerVolume(GassedCase& c) {
+void UpdatePowerPerVolume(GassedCase& c, CalculationTrace* trace) {
   c.Agitator.PowerPerVolume = c.Agitator.GassedPower * 1000.0 / c.Liquid.LiquidVolume;
+  TraceResult(trace, "PowerPerVolume", "HP/1000 gal", "{Pg} * 1000 / {V}",
+              {{"Pg", c.Agitator.GassedPower}, {"V", c.Liquid.LiquidVolume}},
+              c.Agitator.PowerPerVolume);
 }
 
-void UpdateGassedLevel(GassedCase& c) {
+void UpdateGassedLevel(GassedCase& c, CalculationTrace* trace) {
   // The liquid level's own rule, applied to the gassed volume.
   VesselData gassed = c.Vessel;
   UpdateLiquidLevel(gassed, c.Agitator.GassedVolume);
   c.Agitator.GassedLevelText = gassed.LiquidLevelText.Get();
+  Trace(trace, {.Quantity = "GassedLevelText",
+                .Formula = "({Vg} - {Vh}) / 7.48 * 12 / {A}, to one decimal",
+                .Inputs = {{"Vg", c.Agitator.GassedVolume},
+                           {"Vh", c.Vessel.HeadVolume},
+                           {"A", c.Vessel.CrossSectionArea}},
+                .Value = gassed.LiquidLevel,
+                .Unit = "in",
+                .Note = "the gassed volume's level; \"Full\" at the straight side, \"Empty\" at "
+                        "1.0 in or below"});
 }
 
 // Base L of the agitated kLa from the gas velocity v (ft/s) and the total power per volume
@@ -161,23 +243,42 @@ void UpdateGassedLevel(GassedCase& c) {
 // so that the agitated vessel never transfers less than the gas alone.
 // kLa (air-water) = L x 1.115 x 10^4 per h; the system's scales with sqrt(diffusivity /
 // 0.000025 cm2/s); the rates per volume are L x 0.12 and kLa x (pp / 14.73) / H.
-void ComputeAgitatedTransfer(GassedCase& c) {
+void ComputeAgitatedTransfer(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   const GasBlock& g = c.Gas;
   const Real v = g.MeanGasVelocity;
   const Real P = g.MeanGasPower + a.PowerPerVolume;
   const Real V = c.Liquid.LiquidVolume;
   Real L;
-  if (v > Stored(0.03) && P > 1.0) {
+  const bool agitated = v > Stored(0.03) && P > 1.0;
+  bool limited = false;
+  if (agitated) {
     L = -0.0086127429257 + 0.010598778514 * P + 0.00086931877416 * P * P -
         0.000079644964132 * P * P * P + 0.000001522795502 * P * P * P * P;
+    limited = L > 0.2;
     if (L > 0.2) L = 0.2;
   } else {
     L = (-0.00048580075089 + 0.0030153266032 * P - 0.00013990184269 * P * P +
          0.0000021255895207 * P * P * P) *
         Power(v / 0.01, 0.4);
+    limited = g.RefKlaAdjusted / 10000.0 > L;
     if (g.RefKlaAdjusted / 10000.0 > L) L = g.RefKlaAdjusted / 10000.0;
   }
+  Trace(
+      trace,
+      {.Quantity = "AgitatedKlaBase",
+       .Formula = agitated ? "-0.0086127429257 + 0.010598778514*{P} + 0.00086931877416*{P}^2 - "
+                             "0.000079644964132*{P}^3 + 0.000001522795502*{P}^4, at most 0.2"
+                           : "(-0.00048580075089 + 0.0030153266032*{P} - 0.00013990184269*{P}^2 + "
+                             "0.0000021255895207*{P}^3) * ({v}/0.01)^0.4, at least RefKlaAdjusted "
+                             "/ 10000 = {floor}",
+       .Inputs = {{"P", P}, {"v", v}, {"floor", g.RefKlaAdjusted / 10000.0}},
+       .Value = Real48(L),
+       .Branch = agitated ? "agitated transfer: {v} > 0.03 ft/s and {P} > 1"
+                          : "agitated transfer: {v} <= 0.03 ft/s or {P} <= 1",
+       .Note = !limited   ? "P = the gas power and the impeller's power per volume"
+               : agitated ? "above 0.2: held at 0.2"
+                          : "below the gas alone: held at RefKlaAdjusted / 10000"});
   a.AgitatedKlaBase = L;
   a.AgitatedRefKla = L * 1.115 * 10000.0;
   a.AgitatedRefRatePerVolume = L * 0.12;
@@ -187,28 +288,54 @@ void ComputeAgitatedTransfer(GassedCase& c) {
   a.AgitatedSysRatePerVolume = a.AgitatedSysKla * partial / g.HenryConstant;
   a.AgitatedSysRate = a.AgitatedSysRatePerVolume * V * kGallonsToCubicFeet;
   a.AgitatedKlaPerHenry = a.AgitatedSysRatePerVolume / partial;
+  if (trace == nullptr) return;
+  TraceResult(trace, "AgitatedRefKla", "1/h", "{L} * 1.115 * 10000", {{"L", a.AgitatedKlaBase}},
+              a.AgitatedRefKla);
+  TraceResult(trace, "AgitatedRefRate", "", "{L} * 0.12 * {V} * 0.1337",
+              {{"L", a.AgitatedKlaBase}, {"V", V}}, a.AgitatedRefRate);
+  TraceResult(trace, "AgitatedSysKla", "1/h", "{k} * sqrt({D} / 0.000025)",
+              {{"k", a.AgitatedRefKla}, {"D", g.GasDiffusivity}}, a.AgitatedSysKla);
+  TraceResult(
+      trace, "AgitatedSysRate", "", "{k} * ({pp}/14.73) / {H} * {V} * 0.1337",
+      {{"k", a.AgitatedSysKla}, {"pp", g.MeanPartialPressure}, {"H", g.HenryConstant}, {"V", V}},
+      a.AgitatedSysRate);
+  TraceResult(trace, "AgitatedKlaPerHenry", "", "{r} / ({pp}/14.73)",
+              {{"r", a.AgitatedSysRatePerVolume}, {"pp", g.MeanPartialPressure}},
+              a.AgitatedKlaPerHenry);
 }
 
-void ComputeDispersionIndex(GassedCase& c) {
+void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   const Real m = a.MinimumPowerPerVolume;
   Real index = (a.PowerPerVolume - m) / (2.0 * m) * 10.0 + 1.0;
+  const bool raised = index < 0;
   if (index < 0) index = 0;
   a.DispersionIndex = index;
+  Trace(trace, {.Quantity = "DispersionIndex",
+                .Formula = "({PV} - {m}) / (2 * {m}) * 10 + 1, at least 0",
+                .Inputs = {{"PV", a.PowerPerVolume}, {"m", m}},
+                .Value = a.DispersionIndex,
+                .Note = raised ? "below the flooding limit: 0" : ""});
 }
 
-void RecomputeGassedDesign(GassedCase& c) {
+void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
-  UpdateAeration(c);
+  UpdateAeration(c, trace);
   a.ReynoldsNumber = ReynoldsOf(a.ImpellerSpeed, a.ImpellerDiameter, c.Liquid.MixtureDensity,
                                 c.Liquid.MixtureViscosity);
-  ComputeGassedResults(c);
+  TraceResult(trace, "ReynoldsNumber", "", "{rho} / 63.3 * 10.7 * {N} * {D}^2 / {mu}",
+              {{"rho", c.Liquid.MixtureDensity},
+               {"N", a.ImpellerSpeed},
+               {"D", a.ImpellerDiameter},
+               {"mu", c.Liquid.MixtureViscosity}},
+              a.ReynoldsNumber);
+  ComputeGassedResults(c, trace);
   // The pumping belongs to the same diameter and speed as the rest of the page.
-  ComputePumping(c);
-  UpdatePowerPerVolume(c);
-  UpdateGassedLevel(c);
-  ComputeAgitatedTransfer(c);
-  ComputeDispersionIndex(c);
+  ComputePumping(c, trace);
+  UpdatePowerPerVolume(c, trace);
+  UpdateGassedLevel(c, trace);
+  ComputeAgitatedTransfer(c, trace);
+  ComputeDispersionIndex(c, trace);
 }
 
 HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D) {
@@ -227,19 +354,21 @@ HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D) {
 }
 
 void FillHeatTransferFields(GassedCase& c, PageValues& page, int first,
-                            const HeatTransferInputs& in) {
-  Real48 h0 = ProcessFilmBase(in);
+                            const HeatTransferInputs& in, CalculationTrace* trace) {
+  Real48 h0 = ProcessFilmBase(in, trace);
   c.Vessel.LiquidLevel =
       LiquidLevelAboveTangent(in.LiquidVolume, in.HeadVolume, in.CrossSectionArea);
   page.SetReal(first, h0);
   page.SetReal(first + 1, 1.65 * h0);
-  page.SetReal(first + 2, OverallCooling(in, 1.0, OverallVariant::Reduced));
-  page.SetReal(first + 3, OverallHeating(in, 1.0, OverallVariant::Reduced));
-  page.SetReal(first + 4, OverallCooling(in, 1.0, OverallVariant::Full));
-  page.SetReal(first + 5, OverallHeating(in, 1.0, OverallVariant::Full));
+  page.SetReal(first + 2, OverallCooling(in, 1.0, OverallVariant::Reduced, trace));
+  page.SetReal(first + 3, OverallHeating(in, 1.0, OverallVariant::Reduced, trace));
+  page.SetReal(first + 4, OverallCooling(in, 1.0, OverallVariant::Full, trace));
+  page.SetReal(first + 5, OverallHeating(in, 1.0, OverallVariant::Full, trace));
+  TraceResult(trace, "1.65 h0", "Btu/h ft2 F", "1.65 * {h0}", {{"h0", h0}},
+              page.GetReal48(first + 1));
 }
 
-void FillGassedAgitatorPage(GassedCase& c, PageValues& page) {
+void FillGassedAgitatorPage(GassedCase& c, PageValues& page, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   const LiquidBlock& l = c.Liquid;
   const Real N = a.ImpellerSpeed, D = a.ImpellerDiameter;
@@ -280,7 +409,11 @@ void FillGassedAgitatorPage(GassedCase& c, PageValues& page) {
   page.SetReal(32, a.PowerNumber);
   page.SetReal(33, a.PumpingNumber);
   page.SetReal(34, a.PumpingCapacity);
-  FillHeatTransferFields(c, page, 35, GassedHeatInputs(c, a.ReynoldsNumber, D));
+  FillHeatTransferFields(c, page, 35, GassedHeatInputs(c, a.ReynoldsNumber, D), trace);
+  if (trace == nullptr) return;
+  TraceResult(trace, "gassed power per 1000 gal", "HP/1000 gal", "{Pg} * 1000 / {V}",
+              {{"Pg", gassedPower}, {"V", l.LiquidVolume}}, gassedPerVolume);
+  AgitatedHoldupOf(gassedPerVolume, c.Gas.MeanGasVelocity, trace);
 }
 
 std::vector<PageRequirement> GassedAgitatorPages() {

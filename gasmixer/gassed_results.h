@@ -11,6 +11,7 @@
 #include "gasmixer/case_blocks.h"
 #include "heattransfer/heat_transfer.h"
 
+class CalculationTrace;
 class PageValues;
 
 // The blocks the gassed agitator reads and writes. The vessel is written only where the heat
@@ -50,25 +51,25 @@ struct SizingOutcome {
 // the power ratio from D = T x 0.3333, the nearest standard speed, then the diameter at that
 // speed; then the results and the pumping. An iteration that does not settle stops after
 // kMaxSizingPasses and keeps its last values.
-SizingOutcome SizeGassingImpeller(GassedCase& c);
+SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace = nullptr);
 
 // Ungassed and gassed power, D/T, shear rate, torque, tip speed, the short description, the
 // flooding limit and its triple, the holdup and gassed volumes.
-void ComputeGassedResults(GassedCase& c);
+void ComputeGassedResults(GassedCase& c, CalculationTrace* trace = nullptr);
 // Q = Nq N (D/12)^3 and the bulk velocity from it.
-void ComputePumping(GassedCase& c);
+void ComputePumping(GassedCase& c, CalculationTrace* trace = nullptr);
 // PowerPerVolume := GassedPower x 1000 / LiquidVolume.
-void UpdatePowerPerVolume(GassedCase& c);
+void UpdatePowerPerVolume(GassedCase& c, CalculationTrace* trace = nullptr);
 // GassedLevelText: the level of the gassed volume, "Full" or "Empty" by the liquid level's rule.
-void UpdateGassedLevel(GassedCase& c);
+void UpdateGassedLevel(GassedCase& c, CalculationTrace* trace = nullptr);
 // The kLa and transfer rates of the agitated vessel, reference air-water and the system.
-void ComputeAgitatedTransfer(GassedCase& c);
+void ComputeAgitatedTransfer(GassedCase& c, CalculationTrace* trace = nullptr);
 // (PowerPerVolume - limit) / (2 x limit) x 10 + 1, never below 0: 1 at the flooding limit,
 // 11 at three times it.
-void ComputeDispersionIndex(GassedCase& c);
+void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace = nullptr);
 // The recalculation before every prompt of the menu: aeration number, power ratio, Reynolds
 // number, results, pumping, power per volume, gassed level, transfer and dispersion index.
-void RecomputeGassedDesign(GassedCase& c);
+void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace = nullptr);
 
 // The inputs of the heat-transfer functions for an impeller of Reynolds number Re and
 // diameter D (in) in this vessel and liquid.
@@ -77,9 +78,9 @@ HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D);
 // with the reduced film, overall cooling and heating with the full film. The level the film
 // coefficient uses is kept as the vessel's LiquidLevel.
 void FillHeatTransferFields(GassedCase& c, PageValues& page, int first,
-                            const HeatTransferInputs& in);
+                            const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
 // The 40 fields of page 8 into the page record.
-void FillGassedAgitatorPage(GassedCase& c, PageValues& page);
+void FillGassedAgitatorPage(GassedCase& c, PageValues& page, CalculationTrace* trace = nullptr);
 
 // Page 8 and the overlay pages of the gassing impeller: 9, 10, 11, 13, 22 and the help pages.
 std::vector<PageRequirement> GassedAgitatorPages();

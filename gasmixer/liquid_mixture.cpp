@@ -2,10 +2,55 @@
 
 #include <cmath>
 
+#include "forms/calculation_trace.h"
+
 namespace {
 
 constexpr Real kWaterDensity = 63.3;  // lb/ft3 of a specific gravity of 1
 constexpr Real kCentipoise = 2.42;    // lb/ft h per cP
+
+// The weighted mixture of two liquids, each member with its rule.
+void TraceMixture(CalculationTrace& trace, const LiquidBlock& liquid) {
+  const LiquidRecord& a = liquid.FirstLiquid;
+  const LiquidRecord& b = liquid.SecondLiquid;
+  const std::initializer_list<TraceInput> liquids = {
+      {"V1", a.Volume},       {"V2", b.Volume},         {"r1", a.Density},
+      {"r2", b.Density},      {"m1", a.Viscosity},      {"m2", b.Viscosity},
+      {"c1", a.HeatCapacity}, {"c2", b.HeatCapacity},   {"k1", a.Conductivity},
+      {"k2", b.Conductivity}, {"s1", a.SurfaceTension}, {"s2", b.SurfaceTension}};
+  trace.Add({.Quantity = "LiquidVolume",
+             .Formula = "{V1} + {V2}",
+             .Inputs = liquids,
+             .Value = liquid.LiquidVolume,
+             .Unit = "gal",
+             .Branch = "two liquids: weighted by volume (density, surface tension), by mass "
+                       "(heat capacity, conductivity), logarithmic viscosity"});
+  trace.Add({.Quantity = "MixtureDensity",
+             .Formula = "({V1}*{r1} + {V2}*{r2}) / ({V1} + {V2})",
+             .Inputs = liquids,
+             .Value = liquid.MixtureDensity,
+             .Unit = "lb/ft3"});
+  trace.Add({.Quantity = "MixtureViscosity",
+             .Formula = "exp(x1 * ln({m1}) + x2 * ln({m2})), x = V / (V1 + V2)",
+             .Inputs = liquids,
+             .Value = liquid.MixtureViscosity,
+             .Unit = "cP"});
+  trace.Add({.Quantity = "MixtureHeatCapacity",
+             .Formula = "({V1}*{r1}*{c1} + {V2}*{r2}*{c2}) / ({V1}*{r1} + {V2}*{r2})",
+             .Inputs = liquids,
+             .Value = liquid.MixtureHeatCapacity,
+             .Unit = "Btu/lb F"});
+  trace.Add({.Quantity = "MixtureConductivity",
+             .Formula = "({V1}*{r1}*{k1} + {V2}*{r2}*{k2}) / ({V1}*{r1} + {V2}*{r2})",
+             .Inputs = liquids,
+             .Value = liquid.MixtureConductivity,
+             .Unit = "Btu/h ft F"});
+  trace.Add({.Quantity = "MixtureSurfaceTension",
+             .Formula = "({s1}*{V1} + {s2}*{V2}) / ({V1} + {V2})",
+             .Inputs = liquids,
+             .Value = liquid.MixtureSurfaceTension,
+             .Unit = "dyn/cm"});
+}
 
 }  // namespace
 
@@ -46,12 +91,16 @@ std::string LiquidMixtureProblem(const LiquidBlock& liquid) {
   return {};
 }
 
-bool ComputeLiquidMixture(LiquidBlock& liquid) {
-  if (!LiquidMixtureProblem(liquid).empty()) return false;
+bool ComputeLiquidMixture(LiquidBlock& liquid, CalculationTrace* trace) {
+  if (std::string problem = LiquidMixtureProblem(liquid); !problem.empty()) {
+    TraceRemark(trace, "mixture", problem, true);
+    return false;
+  }
   const LiquidRecord& a = liquid.FirstLiquid;
   const LiquidRecord& b = liquid.SecondLiquid;
   if (b.Volume == 0) {
     SetMixture(liquid, a);
+    TraceRemark(trace, "mixture", "no second liquid (its volume is 0): the first liquid itself");
   } else {
     liquid.LiquidVolume = a.Volume + b.Volume;
     const Real Vm = liquid.LiquidVolume;
@@ -67,9 +116,16 @@ bool ComputeLiquidMixture(LiquidBlock& liquid) {
     liquid.MixtureConductivity =
         (mass1 * a.Conductivity + mass2 * b.Conductivity) / (mass1 + mass2);
     liquid.MixtureSurfaceTension = (a.SurfaceTension * a.Volume + b.SurfaceTension * b.Volume) / Vm;
+    if (trace != nullptr) TraceMixture(*trace, liquid);
   }
   liquid.MixturePrandtl = liquid.MixtureHeatCapacity * liquid.MixtureViscosity * kCentipoise /
                           liquid.MixtureConductivity;
+  Trace(trace, {.Quantity = "MixturePrandtl",
+                .Formula = "{c} * {mu} * 2.42 / {k}",
+                .Inputs = {{"c", liquid.MixtureHeatCapacity},
+                           {"mu", liquid.MixtureViscosity},
+                           {"k", liquid.MixtureConductivity}},
+                .Value = liquid.MixturePrandtl});
   liquid.FluidEntered = true;
   return true;
 }

@@ -8,6 +8,8 @@
 #include "forms/real48.h"
 #include "gasmixer/case_blocks.h"
 
+class CalculationTrace;
+
 // The mixture members of the block as a liquid record, and back.
 LiquidRecord MixtureOf(const LiquidBlock& liquid);
 void SetMixture(LiquidBlock& liquid, const LiquidRecord& mixture);
@@ -24,4 +26,4 @@ std::string LiquidMixtureProblem(const LiquidBlock& liquid);
 // The mixture record and MixturePrandtl from the two liquids, and FluidEntered := true. A
 // second volume of exactly 0 makes the mixture a copy of the first liquid. When the liquids
 // have no mixture (LiquidMixtureProblem not empty) nothing changes and the result is false.
-bool ComputeLiquidMixture(LiquidBlock& liquid);
+bool ComputeLiquidMixture(LiquidBlock& liquid, CalculationTrace* trace = nullptr);

@@ -132,11 +132,11 @@ void ChooseUpperType(GasMixerState& s) {
         u.UpperDescription.Get() + BladeText(u.UpperBladeCount.Get(), u.UpperBladeRatio);
 }
 
-void ShowUpperAgitatorPage(GasMixerState& s) {
+void ShowUpperAgitatorPage(GasMixerState& s, CalculationTrace* trace) {
   FormsState& forms = s.Forms;
   UpperCase c = UpperCaseOf(s);
   PageValues work(forms, kUpperAgitatorPage, forms.WorkRecord);
-  FillUpperAgitatorPage(c, work);
+  FillUpperAgitatorPage(c, work, trace);
   forms.WorkToScreenData();
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;

@@ -5,6 +5,7 @@
 
 #include "forms/real48.h"
 
+class CalculationTrace;
 struct FormsState;
 struct GasMixerState;
 struct UpperCase;
@@ -19,6 +20,6 @@ UpperCase UpperCaseOf(GasMixerState& s);
 // count and W/D or the pitch, and the description built from them.
 void ChooseUpperType(GasMixerState& s);
 // Page 12 from the present design, on the screen.
-void ShowUpperAgitatorPage(GasMixerState& s);
+void ShowUpperAgitatorPage(GasMixerState& s, CalculationTrace* trace = nullptr);
 // Page 12, first step: the number of upper impellers.
 void EnterUpperCount(FormsState& forms, Int16Le& n);

@@ -1,5 +1,6 @@
 #include "gasmixer/upper_design.h"
 
+#include "forms/calculation_trace.h"
 #include "forms/page_values.h"
 #include "forms/power.h"
 #include "gasmixer/gassed_correlations.h"
@@ -23,23 +24,55 @@ constexpr StartNumbers kStartNumbers[] = {
 };
 
 // Step 7: power of one impeller in the ungassed and the gassed liquid, per volume.
-void UpperPower(UpperCase& c) {
+void UpperPower(UpperCase& c, CalculationTrace* trace) {
   UpperBlock& u = c.Upper;
   const Real V = c.Gassed.Liquid.LiquidVolume;
-  u.UpperUngassedPower = ImpellerPowerOf(u.UpperPowerNumber, c.Gassed.Agitator.ImpellerSpeed,
-                                         u.UpperDiameter, c.Gassed.Liquid.MixtureDensity);
+  const Real N = c.Gassed.Agitator.ImpellerSpeed, rho = c.Gassed.Liquid.MixtureDensity;
+  u.UpperUngassedPower = ImpellerPowerOf(u.UpperPowerNumber, N, u.UpperDiameter, rho);
   u.UpperGassedPower = u.UpperUngassedPower * u.HoldupFactor;
   u.UpperGassedPowerPerVolume = u.UpperGassedPower * 1000.0 / V;
   u.UpperUngassedPowerPerVolume = u.UpperUngassedPower * 1000.0 / V;
+  if (trace == nullptr) return;
+  trace->Add(
+      {.Quantity = "UpperUngassedPower",
+       .Formula = "{Np} * ({rho}/63.3) * {N}^3 * {D}^5 / 1.523e13",
+       .Inputs = {{"Np", u.UpperPowerNumber}, {"rho", rho}, {"N", N}, {"D", u.UpperDiameter}},
+       .Value = u.UpperUngassedPower,
+       .Unit = "HP"});
+  trace->Add({.Quantity = "UpperGassedPower",
+              .Formula = "{P} * {f}",
+              .Inputs = {{"P", u.UpperUngassedPower}, {"f", u.HoldupFactor}},
+              .Value = u.UpperGassedPower,
+              .Unit = "HP"});
+  trace->Add({.Quantity = "UpperGassedPowerPerVolume",
+              .Formula = "{P} * 1000 / {V}",
+              .Inputs = {{"P", u.UpperGassedPower}, {"V", V}},
+              .Value = u.UpperGassedPowerPerVolume,
+              .Unit = "HP/1000 gal"});
 }
 
 // Step 8: pumping capacity of one impeller and the bulk velocity from it.
-void UpperPumping(UpperCase& c) {
+void UpperPumping(UpperCase& c, CalculationTrace* trace) {
   UpperBlock& u = c.Upper;
   u.UpperPumpingCapacity =
       PumpingCapacityOf(u.UpperPumpingNumber, u.UpperDiameter, c.Gassed.Agitator.ImpellerSpeed);
   BulkVelocityOf(u.UpperVelocity, u.UpperType, u.UpperPumpingCapacity,
                  c.Gassed.Vessel.CrossSectionArea);
+  if (trace == nullptr) return;
+  trace->Add({.Quantity = "UpperPumpingCapacity",
+              .Formula = "({D}/12)^3 * {N} * {Nq}",
+              .Inputs = {{"D", u.UpperDiameter},
+                         {"N", c.Gassed.Agitator.ImpellerSpeed},
+                         {"Nq", u.UpperPumpingNumber}},
+              .Value = u.UpperPumpingCapacity,
+              .Unit = "ft3/min"});
+  const bool axial = u.UpperType == '1' || u.UpperType == '2';
+  trace->Add({.Quantity = "UpperVelocity",
+              .Formula = axial ? "{Q} / {A}" : "{Q} / (2 * {A})",
+              .Inputs = {{"Q", u.UpperPumpingCapacity}, {"A", c.Gassed.Vessel.CrossSectionArea}},
+              .Value = u.UpperVelocity,
+              .Unit = "ft/min",
+              .Branch = axial ? "axial impeller: v = Q/A" : "radial impeller: v = Q/(2A)"});
 }
 
 }  // namespace
@@ -79,7 +112,7 @@ void StartUpperDescription(UpperBlock& u) {
   }
 }
 
-void DesignUpperAgitator(UpperCase& c) {
+void DesignUpperAgitator(UpperCase& c, CalculationTrace* trace) {
   UpperBlock& u = c.Upper;
   AgitatorBlock& a = c.Gassed.Agitator;
   const Real rho = c.Gassed.Liquid.MixtureDensity, mu = c.Gassed.Liquid.MixtureViscosity;
@@ -90,7 +123,7 @@ void DesignUpperAgitator(UpperCase& c) {
     u.UpperPowerNumber = n.Np;
     u.UpperPumpingNumber = n.Nq;
   }
-  a.AgitatedHoldup = AgitatedHoldupOf(a.PowerPerVolume, c.Gassed.Gas.MeanGasVelocity);
+  a.AgitatedHoldup = AgitatedHoldupOf(a.PowerPerVolume, c.Gassed.Gas.MeanGasVelocity, trace);
   u.HoldupFactor = 1.0 / (a.AgitatedHoldup + 1.0);
 
   // The same gassed power as the gassing impeller, in the liquid lightened by the holdup.
@@ -98,6 +131,21 @@ void DesignUpperAgitator(UpperCase& c) {
       Power(kPowerConstant / u.UpperPowerNumber, 0.2) *
       Power(a.GassedPower / ((u.HoldupFactor * rho / kSizingWater) * Power(N, 3)), 0.2);
   u.UpperDiameterRatio = u.UpperDiameter / T;
+  const bool cut = u.UpperDiameterRatio > Stored(kLargestRatio);
+  Trace(trace,
+        {.Quantity = "UpperDiameter",
+         .Formula = "(1.523e13 / {Np})^0.2 * ({Pg} / (({f} * {rho}/62.4) * {N}^3))^0.2",
+         .Inputs = {{"Np", u.UpperPowerNumber},
+                    {"Pg", a.GassedPower},
+                    {"f", u.HoldupFactor},
+                    {"rho", rho},
+                    {"N", N},
+                    {"r", u.UpperDiameterRatio}},
+         .Value = u.UpperDiameter,
+         .Unit = "in",
+         .Branch = cut ? "upper diameter: D/T = {r} > 0.4, cut back to 0.4 T"
+                       : "upper diameter: D/T = {r} <= 0.4",
+         .Note = "the gassing impeller's gassed power in the liquid lightened by the holdup"});
   if (u.UpperDiameterRatio > Stored(kLargestRatio)) {
     u.UpperDiameter = u.UpperDiameter * kLargestRatio / u.UpperDiameterRatio;
     u.UpperDiameterRatio = kLargestRatio;
@@ -111,14 +159,14 @@ void DesignUpperAgitator(UpperCase& c) {
       u.UpperDiameterRatio = D / T;
       u.UpperReynolds = ReynoldsOf(N, D, rho, mu);
       AxialTurbineNumbers(u.UpperReynolds, D, T, u.UpperBladeRatio, u.UpperBladeCount.Get(),
-                          u.UpperPowerNumber, u.UpperPumpingNumber);
+                          u.UpperPowerNumber, u.UpperPumpingNumber, trace);
       u.UpperUngassedPower = ImpellerPowerOf(u.UpperPowerNumber, N, D, rho);
       u.AxialSpare = 0;
       break;
     case '2':
       // The propeller's numbers at the gassing impeller's Reynolds number and pitch 1.0; the
       // pitch entered names the impeller only.
-      PropellerNumbers(a.ReynoldsNumber, 1.0, u.UpperPowerNumber, u.UpperPumpingNumber);
+      PropellerNumbers(a.ReynoldsNumber, 1.0, u.UpperPowerNumber, u.UpperPumpingNumber, trace);
       break;
     case '3':
     case '4':
@@ -136,19 +184,21 @@ void DesignUpperAgitator(UpperCase& c) {
     default:
       break;
   }
-  UpperPower(c);
-  UpperPumping(c);
+  UpperPower(c, trace);
+  UpperPumping(c, trace);
 }
 
-void RecomputeUpperAgitator(UpperCase& c) {
+void RecomputeUpperAgitator(UpperCase& c, CalculationTrace* trace) {
   UpperBlock& u = c.Upper;
   u.UpperDiameterRatio = u.UpperDiameter / c.Gassed.Vessel.VesselDiameter;
   u.UpperSpeed = c.Gassed.Agitator.ImpellerSpeed;
-  UpperPumping(c);
-  UpperPower(c);
+  TraceRemark(trace, "UpperPowerNumber",
+              "the power and pumping numbers as the case holds them (the design or O)veride)");
+  UpperPumping(c, trace);
+  UpperPower(c, trace);
 }
 
-void FillUpperAgitatorPage(UpperCase& c, PageValues& page) {
+void FillUpperAgitatorPage(UpperCase& c, PageValues& page, CalculationTrace* trace) {
   UpperBlock& u = c.Upper;
   const AgitatorBlock& a = c.Gassed.Agitator;
   const LiquidBlock& l = c.Gassed.Liquid;
@@ -181,8 +231,15 @@ void FillUpperAgitatorPage(UpperCase& c, PageValues& page) {
   page.SetReal(23, u.UpperPumpingNumber);
   page.SetReal(24, l.MixturePrandtl);
   page.SetReal(25, u.UpperPumpingCapacity);
+  Trace(trace, {.Quantity = "UpperReynolds",
+                .Formula = "{rho} / 63.3 * 10.7 * {N} * {D}^2 / {mu}",
+                .Inputs = {{"rho", l.MixtureDensity},
+                           {"N", u.UpperSpeed},
+                           {"D", u.UpperDiameter},
+                           {"mu", l.MixtureViscosity}},
+                .Value = u.UpperReynolds});
   FillHeatTransferFields(c.Gassed, page, 26,
-                         GassedHeatInputs(c.Gassed, u.UpperReynolds, u.UpperDiameter));
+                         GassedHeatInputs(c.Gassed, u.UpperReynolds, u.UpperDiameter), trace);
 }
 
 std::vector<PageRequirement> UpperAgitatorPages() {

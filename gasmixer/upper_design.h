@@ -9,6 +9,7 @@
 #include "forms/page_requirements.h"
 #include "gasmixer/gassed_results.h"
 
+class CalculationTrace;
 class PageValues;
 
 constexpr int kUpperAgitatorPage = 12;
@@ -30,11 +31,11 @@ void StartUpperDescription(UpperBlock& upper);
 // Starting numbers of the type, holdup factor, the diameter for the gassing impeller's gassed
 // power (cut back to 0.4 T), the numbers of the axial turbine and the propeller from their
 // correlations, power and pumping.
-void DesignUpperAgitator(UpperCase& c);
+void DesignUpperAgitator(UpperCase& c, CalculationTrace* trace = nullptr);
 // Power and pumping at the present diameter, count and numbers, at the gassing speed.
-void RecomputeUpperAgitator(UpperCase& c);
+void RecomputeUpperAgitator(UpperCase& c, CalculationTrace* trace = nullptr);
 // The 31 fields of page 12 into the page record.
-void FillUpperAgitatorPage(UpperCase& c, PageValues& page);
+void FillUpperAgitatorPage(UpperCase& c, PageValues& page, CalculationTrace* trace = nullptr);
 
 // Pages 12, 16 and 21 (13, 9 and 22 are the gassing impeller's).
 std::vector<PageRequirement> UpperAgitatorPages();
