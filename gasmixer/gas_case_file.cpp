@@ -144,13 +144,18 @@ void TakeGasCaseRecord(const std::vector<std::uint8_t>& record, GasCase& c) {
 void LoadCase(GasMixerState& s) {
   std::vector<std::uint8_t> record;
   if (!LoadCaseRecord(s.Forms, kGasCaseFile.Extension, kGasCaseRecordSize, record)) return;
+  TakeLoadedCase(record, s);
+}
+
+void TakeLoadedCase(const std::vector<std::uint8_t>& record, GasMixerState& s,
+                    CalculationTrace* trace) {
   GasCase c = GasCaseOf(s);
   TakeGasCaseRecord(record, c);
   // What the record does not hold, in this order. The head type byte is HeadTypeCode itself,
   // so a save after the load writes the loaded head type back.
-  ComputeLiquidMixture(s.Liquid);
-  UpdateLiquidLevel(s.Vessel, s.Liquid.LiquidVolume);
-  SetHeadType(s.Vessel, s.Vessel.HeadTypeCode);
+  ComputeLiquidMixture(s.Liquid, trace);
+  UpdateLiquidLevel(s.Vessel, s.Liquid.LiquidVolume, trace);
+  SetHeadType(s.Vessel, s.Vessel.HeadTypeCode, trace);
   FillGasPage(s.Forms, s.Gas, s.Vessel);
 }
 

@@ -9,6 +9,7 @@
 
 #include "forms/page_requirements.h"
 
+class CalculationTrace;
 struct GasMixerState;
 struct VesselData;
 struct LiquidBlock;
@@ -38,6 +39,10 @@ void TakeGasCaseRecord(const std::vector<std::uint8_t>& record, GasCase& c);
 // Option 6: a case picked from the "*.GAS" files of the data directory. A file that cannot be
 // read whole (shorter than a record: "Unexpected end-of-file") changes nothing.
 void LoadCase(GasMixerState& s);
+// What option 6 does with the record once it is read: the six blocks taken, then the liquid
+// mixture, the liquid level, the head values and page 6 recomputed, in this order.
+void TakeLoadedCase(const std::vector<std::uint8_t>& record, GasMixerState& s,
+                    CalculationTrace* trace = nullptr);
 // Option 7: the case under a name typed on page 17, an existing file replaced only after Y.
 void SaveCase(GasMixerState& s);
 

@@ -133,10 +133,15 @@ void TakeCaseRecord(const std::vector<std::uint8_t>& bytes, VesselData& vessel, 
 void LoadCase(MixerState& state) {
   std::vector<std::uint8_t> record;
   if (!LoadCaseRecord(state.Forms, kMixerCaseFile.Extension, kMixerCaseRecordSize, record)) return;
+  TakeLoadedCase(record, state);
+}
+
+void TakeLoadedCase(const std::vector<std::uint8_t>& record, MixerState& state,
+                    CalculationTrace* trace) {
   TakeCaseRecord(record, state.Vessel, state.Fluid, state.Agitator);
   // Phases that make no mixture leave the fluid to be entered again rather than keep the
   // mixture of the case before.
-  if (!ComputeMixture(state.Fluid)) state.Fluid.FluidEntered = false;
+  if (!ComputeMixture(state.Fluid, trace)) state.Fluid.FluidEntered = false;
   state.Agitator.AgitatorDone = false;
 }
 

@@ -27,6 +27,7 @@
 #include "forms/page_requirements.h"
 #include "forms/real48.h"
 
+class CalculationTrace;
 struct MixerState;
 struct VesselData;
 struct FluidData;
@@ -112,6 +113,10 @@ void TakeCaseRecord(const std::vector<std::uint8_t>& bytes, VesselData& vessel, 
 // L)oad: a MIX file from the list into the case, the mixture recomputed, AgitatorDone cleared.
 // A failure changes nothing.
 void LoadCase(MixerState& state);
+// What L)oad does with the record once it is read: the values taken, the mixture recomputed
+// (phases without one leave the fluid to be entered again), AgitatorDone cleared.
+void TakeLoadedCase(const std::vector<std::uint8_t>& record, MixerState& state,
+                    CalculationTrace* trace = nullptr);
 // S)ave: the case under a name asked for on page 17.
 void SaveCase(MixerState& state);
 
