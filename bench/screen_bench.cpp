@@ -27,12 +27,12 @@ constexpr int kPressureField = 3;  // real, the design pressure
 class KeyStreamConsole : public FakeConsole {
  public:
   KeyStreamConsole(benchmark::State& state, std::string keys)
-      : State(state), Stream(std::move(keys)) {}
+      : Iterations(state), Stream(std::move(keys)) {}
 
   int ReadKey() override {
-    if (Stopped || !State.KeepRunning()) {
+    if (Stopped || !Iterations.KeepRunning()) {
       Stopped = true;
-      return 13;
+      return kEnter;
     }
     int key = static_cast<unsigned char>(Stream[Next]);
     Next = (Next + 1) % Stream.size();
@@ -42,7 +42,8 @@ class KeyStreamConsole : public FakeConsole {
   bool Stopped = false;
 
  private:
-  benchmark::State& State;
+  static constexpr int kEnter = 13;
+  benchmark::State& Iterations;
   std::string Stream;
   std::size_t Next = 0;
 };
@@ -65,6 +66,10 @@ void KeyPress(benchmark::State& state, const bench::Program& program, int field,
               const char* shown, const char* stream) {
   ScreenLibrary library;
   if (!LoadOrSkip(state, program, library)) return;
+  if (!FieldFits(library.PageFields[kVesselPage], field, program.RecordSize)) {
+    state.SkipWithError("the vessel page has no such field");
+    return;
+  }
 
   // The screen shows what was typed: the figure is the time of a key that did something.
   FakeConsole check;

@@ -80,9 +80,6 @@ GasInputs GasExample() {
   return in;
 }
 
-// The D/T of the rows of the flooding table the power per volume is chosen from.
-constexpr Real kFloodingTableRatios[6] = {0.25, 0.30, 0.35, 0.40, 0.45, 0.50};
-
 struct WallCoefficients {
   Real48 Values[5]{};  // h0, overall cooling and heating with the reduced and the full film
 };

@@ -4,7 +4,6 @@
 // the same kind of terminal.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -12,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +24,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWaitLimitMs =
-    10000;  // a program that shows no menu in 10 s is reported, not awaited
+// A program that shows no menu in 10 s, or does not end 10 s after the quit keys, is reported
+// (and ended), not awaited.
+constexpr int kWaitLimitMs = 10000;
 
 // A folder of its own for the children: they look for their data directory in their working
 // directory, and nothing they do touches the source tree.
@@ -59,6 +60,7 @@ bool ReadSome(int master, std::string& sent, int waitMs) {
   if (poll(&p, 1, waitMs) <= 0) return true;
   char buffer[8192];
   ssize_t n = read(master, buffer, sizeof buffer);
+  if (n < 0 && errno == EINTR) return true;
   if (n <= 0) return false;  // EIO: the child has closed the terminal
   sent.append(buffer, static_cast<std::size_t>(n));
   return true;
@@ -105,9 +107,14 @@ ChildRun RunOnTerminal(const char* path, const char* untilText, const char* quit
     }
     if (run.Ok) {
       ssize_t length = static_cast<ssize_t>(std::strlen(quitKeys));
-      if (write(master, quitKeys, static_cast<std::size_t>(length)) != length) run.Ok = false;
+      if (write(master, quitKeys, static_cast<std::size_t>(length)) != length) {
+        run.Ok = false;
+        run.Failure = std::string(path) + ": the quit keys could not be typed";
+        kill(child, SIGTERM);
+      }
     } else {
-      run.Failure = std::string(path) + ": the main menu did not arrive";
+      run.Failure = std::string(path) + (open ? ": the main menu did not arrive in time"
+                                              : ": ended before its main menu");
       kill(child, SIGTERM);
     }
   }

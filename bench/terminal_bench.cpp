@@ -107,12 +107,14 @@ class TerminalUnderTest {
     SlaveFd = slave;
     Input = fdopen(dup(slave), "r");
     Output = fdopen(dup(slave), "w");
-    Reader = std::make_unique<TerminalReader>(Master);
+    // The terminal the programs are run on in the start-up figures; set before the reader
+    // thread starts, so that no other thread runs while the environment changes.
     setenv("TERM", "xterm-256color", 1);
     unsetenv("LINES");
     unsetenv("COLUMNS");
     SavedLocale = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "C.UTF-8");
+    Reader = std::make_unique<TerminalReader>(Master);
     try {
       Terminal = std::make_unique<CursesConsole>(Input, Output);
     } catch (const RunTimeFailure& failure) {
