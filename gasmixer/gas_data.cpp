@@ -55,8 +55,17 @@ void Recompute(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
 // stays on the row below the page while the menu waits.
 void ReportGasProblem(FormsState& forms, const GasBlock& gas, const LiquidBlock& liquid) {
   std::string problem = GasInputProblem(gas, liquid);
-  if (problem.empty()) return;
   TextScreen& screen = forms.Screen;
+  if (problem.empty()) {  // the row below the page shows the page again, not an old note
+    if (forms.Library.HasPage(kGasPage)) {
+      const ScreenImage& image = forms.Library.PageImages[kGasPage];
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        int at = (kNoteRow - 1) * 160 + (column - 1) * 2;
+        screen.At(kNoteRow, column) = Cell{image[at], image[at + 1]};
+      }
+    }
+    return;
+  }
   std::uint8_t attr = screen.TextAttr;
   screen.TextColor(14);
   screen.TextBackground(1);

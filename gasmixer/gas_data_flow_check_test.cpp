@@ -51,7 +51,7 @@ TEST_F(GasFlowTest, InputStepsGoBackWithUpAndLeftAndWrapBothWays) {
 // No solute at the outlet leaves the mean partial pressure without a value and a note below
 // the page; once R)epeat gives the outlet 19 mol %, every result has a value again and the
 // note must not go on naming the outlet.
-TEST_F(GasFlowTest, DISABLED_TheNoteOfAnInputGoesOnceTheInputIsGiven) {
+TEST_F(GasFlowTest, TheNoteOfAnInputGoesOnceTheInputIsGiven) {
   const std::string noOutlet = "100\r14.7\r{F2}\r\r{F10}\r21\r0\r\r10\r9\r2.5\r29\r28.5\r{F10}";
   ASSERT_FALSE(Gas(noOutlet));
   ASSERT_TRUE(Has(Row(24), "Check the outlet mole %"));

@@ -73,6 +73,7 @@ void UpperAgitatorMenu(GasMixerState& s) {
         DesignUpperAgitator(c);
         break;
       case 'D':
+        BlockCursor(screen);  // the diameter is typed with the cursor shown, as in N)umber
         EnterGassingDiameter(s.Forms, u.UpperDiameter);
         RecomputeUpperAgitator(c);
         u.UpperSized = false;
