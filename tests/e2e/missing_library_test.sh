@@ -10,11 +10,12 @@ name=$(basename "$program")
 first=$2
 . "$(dirname "$0")/harness.sh"
 
-# An installed data folder would be found: the start is then not without its files.
+# An installed data folder would be found: the start is then not without its files, and the
+# test is skipped (status 77).
 for folder in /usr/local/share/tessaly /usr/share/tessaly; do
   if [ -e "$folder/$first" ]; then
     echo "$name without its screen library: skipped, $folder holds $first"
-    exit 0
+    exit 77
   fi
 done
 
