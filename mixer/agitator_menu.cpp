@@ -61,6 +61,10 @@ void FirstEntryDefaults(AgitatorData& agitator, const VesselData& vessel) {
   agitator.ElevationsValid = false;
   agitator.PumpingNumber = 0.0;
   ProposeCount(agitator, r);
+  // A vessel the proposal leaves alone keeps its count, but only one the positions page can
+  // hold: at program start there is none yet, and a design of no impellers would go on.
+  int n = ImpellerLoopCount(agitator.ImpellerCount);
+  if (n < 1 || n > kPositionsShown) agitator.ImpellerCount = 1.0;
 }
 
 // D)iameter: steps 2 and 3 of page 6; only the diameter is taken back.

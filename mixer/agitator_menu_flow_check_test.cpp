@@ -20,8 +20,7 @@ class AgitatorFlowCheckTest : public MixerDialogueTest {
 // count the positions page cannot hold: whatever the menu does with it (ask again, or fall
 // back to a count it can hold), it must not go on to the positions and the speed with no
 // impeller at all, which leaves a "design" of 0 impellers with a motor and a shaft.
-// Disabled until the refusal of N)umber keeps a count of 1 to 6.
-TEST_F(AgitatorFlowCheckTest, DISABLED_ARefusedCountNeverLeavesTheAgitatorWithoutImpellers) {
+TEST_F(AgitatorFlowCheckTest, ARefusedCountNeverLeavesTheAgitatorWithoutImpellers) {
   vessel.StraightSide = 720.0;  // H/T 12
   agitator = AgitatorData{};    // the start values
   // Type 1, Enter on its 4 blades and W/D 0.2, then Enter on the count and the diameter shown.

@@ -1,5 +1,6 @@
 #include "mixer/main_menu.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "forms/field_editor.h"
@@ -52,6 +53,19 @@ void ShowHelp(FormsState& forms) {
   do {
     ReadKeyCode(forms.Screen, ch, ext);
   } while (ch != kEnter);
+}
+
+// The agitator was designed for the vessel and the batch as they were: a command that changes
+// either leaves the shaft waiting for A)gitator again, so that no shaft is sized from the
+// power of an earlier batch or vessel.
+template <class Command>
+void ClearingTheAgitatorOnChange(MixerState& state, Command command) {
+  VesselData vessel = state.Vessel;
+  FluidData fluid = state.Fluid;
+  command();
+  if (std::memcmp(&vessel, &state.Vessel, sizeof vessel) != 0 ||
+      std::memcmp(&fluid, &state.Fluid, sizeof fluid) != 0)
+    state.Agitator.AgitatorDone = false;
 }
 
 }  // namespace
@@ -159,10 +173,10 @@ void MainMenu(MixerState& state, const MixerModules& modules) {
     showMessage = true;
     switch (ReadCommand(forms)) {
       case 'V':
-        modules.Vessel(state);
+        ClearingTheAgitatorOnChange(state, [&] { modules.Vessel(state); });
         break;
       case 'F':
-        modules.Fluid(state);
+        ClearingTheAgitatorOnChange(state, [&] { modules.Fluid(state); });
         break;
       case 'A':
         if (state.Fluid.FluidEntered && state.Vessel.VesselEntered)

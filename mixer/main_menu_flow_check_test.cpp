@@ -52,8 +52,7 @@ class ProgramFlowCheckTest : public testing::Test {
 
 // The batch made viscous after the agitator was designed: D either waits for A)gitator again
 // or sizes the shaft from the power the new batch takes, never from the old one.
-// Disabled until a change of the batch or the vessel reaches the shaft design.
-TEST_F(ProgramFlowCheckTest, DISABLED_TheShaftIsNeverSizedFromAnEarlierBatch) {
+TEST_F(ProgramFlowCheckTest, TheShaftIsNeverSizedFromAnEarlierBatch) {
   Run(kDesign + "D\r");
   ASSERT_TRUE(ShaftPageShown());
   // Re = 62.4/63.3 x 10.7 x 100 x 20.333^2 / 1 = 436094, turbulent: Np 1.3,
@@ -72,7 +71,7 @@ TEST_F(ProgramFlowCheckTest, DISABLED_TheShaftIsNeverSizedFromAnEarlierBatch) {
 // The straight side raised from 59 to 80 in by R)ating after the agitator: the overall height
 // becomes 80 + 2 x 15.25 = 110.5 in, and a shaft page that is shown must measure the lever arm
 // of the impeller from that height, down to the elevation it shows.
-TEST_F(ProgramFlowCheckTest, DISABLED_TheLeverArmsFollowTheVesselTheShaftIsSizedIn) {
+TEST_F(ProgramFlowCheckTest, TheLeverArmsFollowTheVesselTheShaftIsSizedIn) {
   Run(kDesign + "D\r");
   ASSERT_TRUE(ShaftPageShown());
   // E[1] = Z/3 with Z = (900 - 128.630) / 7.48 x 12 / 20.2949 + 15.25 = 76.225 in: 25.408 in,

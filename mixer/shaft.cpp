@@ -22,8 +22,9 @@ Real ElevationOf(const AgitatorData& agitator, int j) { return agitator.Impeller
 Real BearingSpan(const AgitatorData& agitator) { return 0.1 * agitator.VesselOverallHeight; }
 
 // The operating speed passes 70 % of the critical speed; exactly 70 % is still allowed.
+// A critical speed with no value (a weight or a power with none) is no safe size either.
 bool TooCloseToCritical(Real N, Real criticalSpeed) {
-  return N > Real48(Stored(0.7) * criticalSpeed).Get();
+  return !(N <= Real48(Stored(0.7) * criticalSpeed).Get());
 }
 
 // From size first up, the first whose critical speed the operating speed keeps within 70 %

@@ -9,6 +9,7 @@
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
+#include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
 #include "mixer/fluid_data.h"
 #include "mixer/impellers.h"
@@ -71,6 +72,11 @@ ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator, const Vesse
                 .Value = agitator.VesselOverallHeight,
                 .Unit = "in",
                 .Note = "the bearing span is a tenth of it"});
+  // The lever arms are measured from the top of the vessel as it stands now: a vessel rated
+  // anew since the impellers were placed moves the top, not the impellers.
+  for (int i = 1; i <= ImpellerLoopCount(agitator.ImpellerCount); ++i)
+    agitator.ImpellerOverhang[i - 1] =
+        agitator.VesselOverallHeight - agitator.ImpellerElevation[i - 1];
   ShaftDesign shaft = ComputeShaft(agitator, trace);
   PageValues page(forms, kShaftPage, forms.ScreenDataRecord);
   for (int i = 1; i <= kPositionsShown; ++i) page.SetReal(i, agitator.ImpellerOverhang[i - 1]);

@@ -82,7 +82,7 @@ e2e_wait "Henry's constant from a solubility"
 e2e_key Enter Enter
 e2e_wait "2043.089"
 e2e_key F10
-e2e_wait_row 4 "Henry's constant / 10000      0.2043"
+e2e_wait_row 4 "Henry, atm ft3/lb-mol/1E4     0.2043"
 e2e_enter 68 14.7
 e2e_key Enter
 e2e_enter 21 19 1.0 10 9.75 2.1 28.97 28.9
