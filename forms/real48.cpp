@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kFractionBits = 39;
 constexpr int kBias = 129;
-constexpr Real kFractionScale = 0x1p39L;  // 2^39, one unit of the integer part of the fraction
+constexpr Real kFractionScale = 0x1p39L;  // 2^39: the stored fraction counts units of 2^-39
 static_assert(kFractionScale == static_cast<Real>(std::uint64_t{1} << kFractionBits));
 
 }  // namespace
