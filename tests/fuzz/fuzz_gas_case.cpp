@@ -20,11 +20,9 @@
 #include "gasmixer/gas_state.h"
 #include "gasmixer/gassed_agitator.h"
 #include "gasmixer/gassed_results.h"
-#include "gasmixer/liquid_mixture.h"
 #include "gasmixer/main_menu.h"
 #include "gasmixer/upper_agitator.h"
 #include "gasmixer/upper_design.h"
-#include "vessel/head_geometry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr std::size_t kSize = kGasCaseRecordSize;
@@ -43,12 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ResetAgitatorDefaults(s.Agitator);
 
   // What option 6 does once the file is read.
-  GasCase blocks = GasCaseOf(s);
-  TakeGasCaseRecord(record, blocks);
-  ComputeLiquidMixture(s.Liquid);
-  UpdateLiquidLevel(s.Vessel, s.Liquid.LiquidVolume);
-  SetHeadType(s.Vessel, s.Vessel.HeadTypeCode);
-  FillGasPage(forms, s.Gas, s.Vessel);
+  TakeLoadedCase(record, s);
 
   // The gas page's results from the loaded inputs.
   ComputeGasDispersion(s.Gas, s.Liquid, s.Vessel);
@@ -69,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ShowUpperAgitatorPage(s);
 
   // Option 7's record of the blocks as they now stand.
-  std::vector<std::uint8_t> saved = GasCaseRecord(blocks);
+  std::vector<std::uint8_t> saved = GasCaseRecord(GasCaseOf(s));
   if (saved.size() != kSize) __builtin_trap();
   return 0;
 }

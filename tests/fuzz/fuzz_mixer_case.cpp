@@ -15,7 +15,6 @@
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_page.h"
 #include "mixer/case_record.h"
-#include "mixer/fluid_properties.h"
 #include "mixer/impellers.h"
 #include "mixer/main_menu.h"
 #include "mixer/mixer_state.h"
@@ -44,9 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SetStartValues(state);
 
   // What L)oad does once the file is read.
-  TakeCaseRecord(record, state.Vessel, state.Fluid, state.Agitator);
-  if (!ComputeMixture(state.Fluid)) state.Fluid.FluidEntered = false;
-  state.Agitator.AgitatorDone = false;
+  TakeLoadedCase(record, state);
 
   // The vessel page as the vessel menu rebuilds it.
   ComputeVesselSummary(forms, state.Vessel, state.Fluid.FluidEntered, state.Fluid.LiquidVolume);
