@@ -120,6 +120,7 @@ e2e_wait_row 2 "Number of upper impellers    2"
 e2e_wait_row 9 "Axial Turbine 45 deg 4 Blades at W/D = 0.200"
 e2e_save_page "$E2E_DIR/page12.before"
 e2e_type P
+e2e_wait_row 25 "Page sent to the print spooler (lp)"
 e2e_wait_row 25 "$upper"
 e2e_printed_matches "$E2E_DIR/page12.before" "$E2E_DIR/lp.out" "what the spooler received"
 e2e_type A
@@ -151,6 +152,7 @@ option 4
 e2e_wait_row 25 "$gassed"
 e2e_same_page "$E2E_DIR/page8.before" "the gassed agitator page after the load"
 e2e_type P
+e2e_wait_row 25 "Page sent to $cases/LPT1.TXT"
 e2e_wait_row 25 "$gassed"
 e2e_printed_matches "$E2E_DIR/page8.before" "$cases/LPT1.TXT" "LPT1.TXT of the data directory"
 e2e_type U

@@ -128,6 +128,7 @@ e2e_save_page "$E2E_DIR/page6.before"
 
 # P)rint hands the page to the spooler: rows 1-23 as on the screen.
 e2e_type P
+e2e_wait_row 25 "Page sent to the print spooler (lp)"
 e2e_wait_row 25 "$agitator"
 e2e_printed_matches "$E2E_DIR/page6.before" "$E2E_DIR/lp.out" "what the spooler received"
 e2e_type A
@@ -166,6 +167,7 @@ choose A
 e2e_wait_row 25 "$agitator"
 e2e_same_page "$E2E_DIR/page6.before" "the agitator page after the load"
 e2e_type P
+e2e_wait_row 25 "Page sent to $cases/LPT1.TXT"
 e2e_wait_row 25 "$agitator"
 e2e_printed_matches "$E2E_DIR/page6.before" "$cases/LPT1.TXT" "LPT1.TXT of the data directory"
 e2e_type A
