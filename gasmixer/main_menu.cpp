@@ -150,7 +150,7 @@ void ResetCase(GasMixerState& state) {
   NewAgitatorValues(state.Agitator);
 }
 
-bool ConfirmQuit(TextScreen& screen) {
+bool sparvane::ConfirmQuit(TextScreen& screen) {
   ShowMessage(screen, " Confirm Quit Program ? [ Y / N ] ");
   return ReadKeyInSet(screen, "YN") == 'Y';
 }
@@ -219,7 +219,7 @@ void MainMenu(GasMixerState& state, const GasMixerModules& modules) {
   }
 }
 
-std::vector<PageRequirement> MainMenuPages() {
+std::vector<PageRequirement> sparvane::MainMenuPages() {
   return {
       {kGasMainMenuPage, "C", "1"},
       {kGasMainHelpPage, "", ""},
