@@ -54,5 +54,8 @@ bench: deps
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz
