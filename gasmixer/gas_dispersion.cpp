@@ -106,20 +106,22 @@ Real TransferCoefficient(Real d, Real D, Real rho, Real mu, Real eps, Real v,
   Real Sc = mu * kCentipoise / (rho * Dp);
   Real Re = dp * rho * vp / (mu * kCentipoise * eps);
   Real kla = 3.31 * Dp * eps / (dp * dp) * Power(Sc, 0.3333) * std::sqrt(Re);
-  Trace(trace, {.Quantity = quantity,
-                .Formula = "3.31 * D' * {eps} / d'^2 * Sc^0.3333 * sqrt(Re), D' = {D} * 3.8736 "
-                           "ft2/h, d' = {d}/12 ft, Sc = {mu} * 2.42 / ({rho} * D') = {Sc}, Re = "
-                           "d' * {rho} * {v} * 3600 / ({mu} * 2.42 * {eps}) = {Re}",
-                .Inputs = {{"eps", eps},
-                           {"D", D},
-                           {"d", d},
-                           {"mu", mu},
-                           {"rho", rho},
-                           {"v", v},
-                           {"Sc", Sc},
-                           {"Re", Re}},
+  if (trace != nullptr) {
+    trace->Add({.Quantity = "Schmidt number",
+                .Formula = "{mu} * 2.42 / ({rho} * {D} * 3.8736)",
+                .Inputs = {{"mu", mu}, {"rho", rho}, {"D", D}},
+                .Value = Sc,
+                .Note = "for the kLa below: the diffusivity in ft2/h"});
+    trace->Add({.Quantity = "bubble Reynolds number",
+                .Formula = "{d}/12 * {rho} * {v} * 3600 / ({mu} * 2.42 * {eps})",
+                .Inputs = {{"d", d}, {"rho", rho}, {"v", v}, {"mu", mu}, {"eps", eps}},
+                .Value = Re});
+    trace->Add({.Quantity = quantity,
+                .Formula = "3.31 * {D} * 3.8736 * {eps} / ({d}/12)^2 * {Sc}^0.3333 * sqrt({Re})",
+                .Inputs = {{"eps", eps}, {"D", D}, {"d", d}, {"Sc", Sc}, {"Re", Re}},
                 .Value = kla,
                 .Unit = "1/h"});
+  }
   return kla;
 }
 
@@ -139,13 +141,12 @@ Real BottomPressureOf(Real topPressure, const LiquidBlock& liquid, const VesselB
       (liquid.LiquidVolume - vessel.HeadVolume) / kGallonsPerFt3 * 12.0 / vessel.CrossSectionArea;
   Real p = topPressure + liquid.MixtureDensity * h / 1728.0;
   Trace(trace, {.Quantity = "BottomPressure",
-                .Formula = "{pt} + {rho} * h / 1728, h = ({V} - {Vh}) / 7.48 * 12 / {A} = {h} in",
+                .Formula = "{pt} + {rho} * ({V} - {Vh}) / 7.48 * 12 / {A} / 1728",
                 .Inputs = {{"pt", topPressure},
                            {"rho", liquid.MixtureDensity},
                            {"V", liquid.LiquidVolume},
                            {"Vh", vessel.HeadVolume},
-                           {"A", vessel.CrossSectionArea},
-                           {"h", h}},
+                           {"A", vessel.CrossSectionArea}},
                 .Value = Real48(p),
                 .Unit = "psia"});
   return p;

@@ -104,15 +104,17 @@ Real FloodingMinimumPower(Real ratio, Real v, CalculationTrace* trace) {
   const bool outsideTable =
       !(r >= Stored(kFloodingTableRatios[0]) && r <= Stored(kFloodingTableRatios[5]));
   trace->Add({.Quantity = "MinimumPowerPerVolume",
-              .Formula = "a(v) + b(r) * 2.4863143774 * {v}^0.71749258003, a(v) = {a}, b(r) = {b}",
-              .Inputs = {{"v", v}, {"r", r}, {"a", a}, {"b", b}},
+              .Formula = "{a(v)} + {b(D/T)} * 2.4863143774 * {v}^0.71749258003",
+              .Inputs = {{"v", v}, {"D/T", r}, {"a(v)", a}, {"b(D/T)", b}},
               .Value = Real48(m),
               .Unit = "HP/1000 gal",
-              .Branch = "flooding limit at D/T = {r}",
+              .Branch = outsideTable ? "flooding limit: {D/T} outside the table's 0.25-0.50"
+                                     : "flooding limit: 0.25 <= {D/T} <= 0.50",
               .Outside = outsideTable,
               .Note = outsideTable ? "D/T outside the flooding table's 0.25-0.50: extrapolated"
                       : floored    ? "the sum is below 0: taken as 0.001"
-                                   : ""});
+                                   : "a(v) a polynomial of the sixth degree in v, b a cubic in "
+                                     "D/T"});
   if (floored && outsideTable)
     trace->Remark("MinimumPowerPerVolume", "the sum is below 0: taken as 0.001");
   return m;

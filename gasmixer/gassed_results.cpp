@@ -1,6 +1,7 @@
 #include "gasmixer/gassed_results.h"
 
 #include <cmath>
+#include <string>
 
 #include "forms/calculation_trace.h"
 #include "forms/page_values.h"
@@ -121,16 +122,14 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
     trace->Add(
         {.Quantity = "speed of the sizing",
          .Formula = "({P} * 1.523e13 / (({rho}/62.4) * 5 * {D}^5) / x)^0.3333, x = Pg/P",
-         .Inputs = {{"passes", Real(out.SpeedPasses)},
-                    {"P", P},
-                    {"rho", rho},
-                    {"D", c.Vessel.VesselDiameter * 0.3333}},
+         .Inputs = {{"P", P}, {"rho", rho}, {"D", c.Vessel.VesselDiameter * 0.3333}},
          .Value = computedSpeed,
          .Unit = "rpm",
-         .Branch = speedSettled ? "speed iteration: settled after {passes} passes"
-                                : "speed iteration: not settled after {passes} passes",
+         .Branch = speedSettled ? "speed iteration: settled" : "speed iteration: not settled",
          .Outside = !speedSettled,
-         .Note = speedSettled ? "" : "the iteration did not settle: its last speed is kept"});
+         .Note = speedSettled ? "after " + std::to_string(out.SpeedPasses) + " passes"
+                              : "not settled after " + std::to_string(out.SpeedPasses) +
+                                    " passes: the last speed is kept"});
     trace->Add({.Quantity = "standard speed",
                 .Formula = "the standard drive speed nearest {N}",
                 .Inputs = {{"N", computedSpeed}},
@@ -154,17 +153,20 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
     x = a.GassedPowerRatio;
   }
   const bool diameterSettled = std::fabs(x - x0) <= 0.0001;
-  Trace(trace,
-        {.Quantity = "diameter of the sizing",
-         .Formula = "(1.523e13 / 5)^0.2 * ({P} / (x * {rho}/62.4 * {N}^3))^0.2, x = Pg/P",
-         .Inputs =
-             {{"P", P}, {"rho", rho}, {"N", a.ImpellerSpeed}, {"passes", Real(out.DiameterPasses)}},
-         .Value = a.ImpellerDiameter,
-         .Unit = "in",
-         .Branch = diameterSettled ? "diameter iteration: settled after {passes} passes"
-                                   : "diameter iteration: not settled after {passes} passes",
-         .Outside = !diameterSettled,
-         .Note = diameterSettled ? "" : "the iteration did not settle: its last diameter is kept"});
+  if (trace != nullptr) {
+    trace->Add({.Quantity = "diameter of the sizing",
+                .Formula = "(1.523e13 / 5)^0.2 * ({P} / (x * {rho}/62.4 * {N}^3))^0.2, x = Pg/P",
+                .Inputs = {{"P", P}, {"rho", rho}, {"N", a.ImpellerSpeed}},
+                .Value = a.ImpellerDiameter,
+                .Unit = "in",
+                .Branch = diameterSettled ? "diameter iteration: settled"
+                                          : "diameter iteration: not settled",
+                .Outside = !diameterSettled,
+                .Note = diameterSettled
+                            ? "after " + std::to_string(out.DiameterPasses) + " passes"
+                            : "not settled after " + std::to_string(out.DiameterPasses) +
+                                  " passes: the last diameter is kept"});
+  }
   ComputeGassedResults(c, trace);
   ComputePumping(c, trace);
   return out;

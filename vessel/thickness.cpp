@@ -52,8 +52,8 @@ Real ShellThickness(const VesselData& vessel, Real S, Real E, Real CA, Real P,
       trace, "ShellThickness", t,
       thick ? "{R} * (sqrt(({S}*{E} + {P}) / ({S}*{E} - {P})) - 1) + {CA}"
             : "{P} * {R} / ({S}*{E} - 0.6*{P}) + {CA}",
-      thick ? "thick wall: {P} > 0.385 S E = {limit}" : "thin wall: {P} <= 0.385 S E = {limit}",
-      {{"R", R}, {"S", S}, {"E", E}, {"P", P}, {"CA", CA}, {"limit", Stored(0.385 * S * E)}},
+      thick ? "thick wall: {P} > {0.385 S E}" : "thin wall: {P} <= {0.385 S E}",
+      {{"R", R}, {"S", S}, {"E", E}, {"P", P}, {"CA", CA}, {"0.385 S E", Stored(0.385 * S * E)}},
       PressureBeyondPlate(S, E, P));
 }
 

@@ -1,0 +1,226 @@
+#include "tools/case_commands.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <stdexcept>
+
+#include "forms/screen_library.h"
+#include "tools/case_records.h"
+#include "tools/case_report.h"
+
+#ifndef TESSALY_VERSION
+#define TESSALY_VERSION "unknown"
+#endif
+
+namespace {
+
+// More than any case record: a longer file is read only this far, so a device or a huge file
+// cannot hold the tool up.
+constexpr std::size_t kMostBytesRead = 65536;
+
+constexpr const char* kUsage =
+    "Usage: casetool report [--format text|json] FILE\n"
+    "       casetool basis [--format text|json] FILE\n"
+    "       casetool dump FILE\n"
+    "       casetool check FILE...\n"
+    "       casetool --help | --version\n";
+
+constexpr const char* kHelp =
+    "Reports, calculation basis and data export of vortane (.MIX) and sparvane (.GAS) case\n"
+    "files, without the programs' screens.\n"
+    "\n"
+    "Commands:\n"
+    "  report FILE   load the case as its program loads it, recompute every result page its\n"
+    "                menus show (as far as the case's flags allow) and print each page as\n"
+    "                P)rint prints it, a form feed between pages; --format json gives every\n"
+    "                named value with its unit, grouped by page\n"
+    "  basis FILE    the formula behind every result with its inputs' values, the branch or\n"
+    "                interval of each correlation, and the inputs outside what the\n"
+    "                calculations define (marked !)\n"
+    "  dump FILE     every value of the record by its name, as JSON; reserved bytes as hex\n"
+    "  check FILE... whether each file is a valid case record of either program, and why not\n"
+    "\n"
+    "Options:\n"
+    "  --format text|json  the form of report and basis (text by default)\n"
+    "  --help              this text\n"
+    "  --version           the version of the suite\n"
+    "\n"
+    "The program of a file is told by its extension (.MIX or .GAS, in any case), otherwise by\n"
+    "its size (586 or 1595 bytes). The screen libraries (MIX.PIC and mix.inp, GAS3.PIC and\n"
+    "gas3.inp) are looked for where the programs look for them: the current directory, the\n"
+    "directory of casetool, its ../share/tessaly, then the installed data folder.\n"
+    "\n"
+    "Exit status: 0 success, 1 a file that cannot be read or is not a valid case, 2 a usage\n"
+    "error, 3 a screen library that cannot be read.\n";
+
+struct Command {
+  std::string Name;
+  std::string Format = "text";
+  std::vector<std::string> Files;
+};
+
+int UsageError(std::ostream& err, const std::string& reason) {
+  err << "casetool: " << reason << '\n' << kUsage;
+  return kExitUsage;
+}
+
+// The file's bytes, at most kMostBytesRead of them; empty text on success, else why not.
+std::string ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  std::error_code error;
+  std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status)) return "no such file";
+  if (std::filesystem::is_directory(status)) return "a directory, not a case file";
+  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::strerror(errno);
+  bytes.resize(kMostBytesRead + 1);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return "the file cannot be read";
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return {};
+}
+
+// The file read and recognised as a case of one program; the problems found in it (none for a
+// valid record). False, with the message written, when the file is no case at all.
+bool OpenCase(const std::string& path, std::ostream& err, std::vector<std::uint8_t>& bytes,
+              CaseProgram& program, std::vector<std::string>& problems) {
+  std::string reason = ReadFile(path, bytes);
+  if (!reason.empty()) {
+    err << "casetool: " << path << ": " << reason << '\n';
+    return false;
+  }
+  if (!ProgramOfFile(path, bytes.size(), program)) {
+    err << "casetool: " << path << ": " << bytes.size()
+        << " bytes and no .MIX or .GAS extension: neither a vortane case (586 bytes) nor a "
+           "sparvane case (1595 bytes)\n";
+    return false;
+  }
+  problems = RecordProblems(program, bytes);
+  return true;
+}
+
+void ReportProblems(std::ostream& err, const std::string& path, CaseProgram program,
+                    const std::vector<std::string>& problems) {
+  err << "casetool: " << path << ": not a valid " << ProgramName(program) << " case:\n";
+  for (const std::string& p : problems) err << "casetool: " << path << ":   " << p << '\n';
+}
+
+int Check(const Command& c, std::ostream& out, std::ostream& err) {
+  int status = kExitOk;
+  for (const std::string& path : c.Files) {
+    std::vector<std::uint8_t> bytes;
+    CaseProgram program;
+    std::vector<std::string> problems;
+    if (!OpenCase(path, err, bytes, program, problems)) {
+      status = kExitNotACase;
+    } else if (!problems.empty()) {
+      ReportProblems(err, path, program, problems);
+      status = kExitNotACase;
+    } else {
+      out << path << ": a valid " << ProgramName(program) << " case (" << bytes.size()
+          << " bytes)\n";
+    }
+  }
+  return status;
+}
+
+int Dump(const Command& c, std::ostream& out, std::ostream& err) {
+  const std::string& path = c.Files[0];
+  std::vector<std::uint8_t> bytes;
+  CaseProgram program;
+  std::vector<std::string> problems;
+  if (!OpenCase(path, err, bytes, program, problems)) return kExitNotACase;
+  if (bytes.size() != RecordSize(program)) {
+    ReportProblems(err, path, program, problems);
+    return kExitNotACase;
+  }
+  // A record of the right size is shown whatever it holds: that is what a dump is for.
+  out << DumpJson(program, bytes, path);
+  if (problems.empty()) return kExitOk;
+  ReportProblems(err, path, program, problems);
+  return kExitNotACase;
+}
+
+int Report(const Command& c, std::ostream& out, std::ostream& err) {
+  const std::string& path = c.Files[0];
+  std::vector<std::uint8_t> bytes;
+  CaseProgram program;
+  std::vector<std::string> problems;
+  if (!OpenCase(path, err, bytes, program, problems)) return kExitNotACase;
+  if (!problems.empty()) {
+    ReportProblems(err, path, program, problems);
+    return kExitNotACase;
+  }
+  ScreenLibrary library;
+  std::string missing = ReadCaseLibrary(program, library);
+  if (!missing.empty()) {
+    err << "casetool: " << path << ": cannot report a " << ProgramName(program)
+        << " case: " << missing << '\n';
+    return kExitFailure;
+  }
+  CaseReport report;
+  try {
+    report = program == CaseProgram::Mixer ? ReportMixerCase(bytes, library)
+                                           : ReportGasCase(bytes, library);
+  } catch (const std::exception& e) {
+    err << "casetool: " << path << ": the report failed: " << e.what() << '\n';
+    return kExitFailure;
+  }
+  report.File = path;
+  const bool json = c.Format == "json";
+  if (c.Name == "report")
+    out << (json ? ReportJson(report) : ReportText(report));
+  else
+    out << (json ? BasisJson(report) : BasisText(report));
+  for (const SkippedPage& page : report.Skipped)
+    err << "casetool: " << path << ": " << page.Title << " (page " << page.Page
+        << ") not reported: " << page.Reason << '\n';
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return UsageError(err, "no command given");
+  for (const std::string& a : args) {
+    if (a == "--help" || a == "-h") {
+      out << kUsage << '\n' << kHelp;
+      return kExitOk;
+    }
+    if (a == "--version") {
+      out << "casetool " << TESSALY_VERSION << '\n';
+      return kExitOk;
+    }
+  }
+  Command c;
+  c.Name = args[0];
+  if (c.Name != "report" && c.Name != "basis" && c.Name != "dump" && c.Name != "check")
+    return UsageError(err, "unknown command '" + c.Name + "'");
+  bool formatGiven = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--format" || a.rfind("--format=", 0) == 0) {
+      if (a == "--format" && i + 1 == args.size())
+        return UsageError(err, "--format needs text or json");
+      c.Format = a == "--format" ? args[++i] : a.substr(9);
+      formatGiven = true;
+      if (c.Format != "text" && c.Format != "json")
+        return UsageError(err, "unknown format '" + c.Format + "' (text or json)");
+    } else if (a.size() > 1 && a[0] == '-' && a != "--") {
+      return UsageError(err, "unknown option '" + a + "'");
+    } else if (a != "--") {
+      c.Files.push_back(a);
+    }
+  }
+  if (formatGiven && c.Name != "report" && c.Name != "basis")
+    return UsageError(err, "--format belongs to report and basis");
+  if (c.Files.empty()) return UsageError(err, c.Name + " needs a case file");
+  if (c.Name != "check" && c.Files.size() > 1)
+    return UsageError(err, c.Name + " takes one case file");
+  if (c.Name == "check") return Check(c, out, err);
+  if (c.Name == "dump") return Dump(c, out, err);
+  return Report(c, out, err);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The command line of casetool: report, basis, dump and check of case files, with the exit
+// statuses scripts rely on.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitNotACase = 1;  // a file that cannot be read or is no valid case record
+constexpr int kExitUsage = 2;     // the command line is wrong
+constexpr int kExitFailure = 3;   // the screen library is missing, or the report itself failed
+
+// Runs the command given by args (without the program name); output on out, messages naming
+// the file and the reason on err. Returns the exit status.
+int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,293 @@
+// The report of a gas mixer case: the case loaded as option 6 loads it, then the vessel,
+// liquid, gas, gassed agitator and upper agitator pages, each computed and shown as its menu
+// does when the page is shown, in the order of the main menu, as far as the case's flags allow.
+
+#include <cmath>
+#include <string>
+
+#include "forms/forms_state.h"
+#include "gasmixer/gas_case_file.h"
+#include "gasmixer/gas_data.h"
+#include "gasmixer/gas_dispersion.h"
+#include "gasmixer/gas_state.h"
+#include "gasmixer/gassed_agitator.h"
+#include "gasmixer/gassed_results.h"
+#include "gasmixer/liquid_data.h"
+#include "gasmixer/upper_agitator.h"
+#include "gasmixer/upper_design.h"
+#include "tools/case_report.h"
+#include "vessel/vessel_menu.h"
+
+namespace {
+
+constexpr int kVesselPage = 2;
+
+constexpr ReportField kLiquidFields[] = {
+    {1, "FirstLiquidVolume", "gal"},
+    {2, "SecondLiquidVolume", "gal"},
+    {3, "LiquidVolume", "gal"},
+    {4, "FirstLiquidDensity", "lb/ft3"},
+    {5, "SecondLiquidDensity", "lb/ft3"},
+    {6, "MixtureDensity", "lb/ft3"},
+    {7, "FirstLiquidViscosity", "cP"},
+    {8, "SecondLiquidViscosity", "cP"},
+    {9, "MixtureViscosity", "cP"},
+    {10, "FirstLiquidHeatCapacity", "Btu/lb F"},
+    {11, "SecondLiquidHeatCapacity", "Btu/lb F"},
+    {12, "MixtureHeatCapacity", "Btu/lb F"},
+    {13, "FirstLiquidConductivity", "Btu/h ft F"},
+    {14, "SecondLiquidConductivity", "Btu/h ft F"},
+    {15, "MixtureConductivity", "Btu/h ft F"},
+    {16, "FirstLiquidSurfaceTension", "dyn/cm"},
+    {17, "SecondLiquidSurfaceTension", "dyn/cm"},
+    {18, "MixtureSurfaceTension", "dyn/cm"},
+    {19, "TotalVesselVolume", "gal"},
+    {20, "LiquidLevelText", "-"},
+};
+
+constexpr ReportField kGasFields[] = {
+    {1, "GasTemperature", "F"},
+    {2, "BottomPressure", "psia"},
+    {3, "TopPressure", "psia"},
+    {4, "HenryConstantOver10000", "10^4 atm ft3/lb-mol"},
+    {5, "InletMolePercent", "%"},
+    {6, "OutletMolePercent", "%"},
+    {7, "CompressibilityFactor", "-"},
+    {8, "InletMolarFlow", "lb-mol/h"},
+    {9, "OutletMolarFlow", "lb-mol/h"},
+    {10, "GasDiffusivityTimes100000", "1e-5 cm2/s"},
+    {11, "InletMolWeight", "lb/lb-mol"},
+    {12, "OutletMolWeight", "lb/lb-mol"},
+    {13, "InletMassFlow", "lb/h"},
+    {14, "OutletMassFlow", "lb/h"},
+    {15, "MeanMassFlow", "lb/h"},
+    {16, "InletStdFlow", "ft3/min"},
+    {17, "OutletStdFlow", "ft3/min"},
+    {18, "MeanStdFlow", "ft3/min"},
+    {19, "InletActualFlow", "ft3/min"},
+    {20, "OutletActualFlow", "ft3/min"},
+    {21, "MeanActualFlow", "ft3/min"},
+    {22, "InletPartialPressure", "psia"},
+    {23, "OutletPartialPressure", "psia"},
+    {24, "MeanPartialPressure", "psia"},
+    {25, "InletGasVelocity", "ft/s"},
+    {26, "OutletGasVelocity", "ft/s"},
+    {27, "MeanGasVelocity", "ft/s"},
+    {28, "InletGasPower", "HP/1000 gal"},
+    {29, "OutletGasPower", "HP/1000 gal"},
+    {30, "MeanGasPower", "HP/1000 gal"},
+    {31, "GasHoldup", "-"},
+    {32, "BubbleDiameter", "in"},
+    {33, "LiquidLevel", "in"},
+    {34, "GassedLevel", "in"},
+    {35, "FlowRegime", "-"},
+    {36, "InterfacialArea", "ft2/ft3"},
+    {37, "RefKlaAdjusted", "1/h"},
+    {38, "RefKla", "1/h"},
+    {39, "RefTransferPerVolumeTimes100", "per ft3 x 100"},
+    {40, "RefTransferRate", "for the batch"},
+    {41, "SysKlaPerHenry", "-"},
+    {42, "SysKla", "1/h"},
+    {43, "SysTransferPerVolumeTimes100", "per ft3 x 100"},
+    {44, "SysTransferRate", "for the batch"},
+};
+
+constexpr const char* kFilm = "Btu/h ft2 F";
+constexpr ReportField kGassedAgitatorFields[] = {
+    {1, "CaseTitle", "-"},
+    {2, "PowerPerVolume", "HP/1000 gal"},
+    {3, "AgitatedKlaBase", "-"},
+    {4, "AgitatedKlaPerHenry", "-"},
+    {5, "AgitatedRefKla", "1/h"},
+    {6, "AgitatedSysKla", "1/h"},
+    {7, "AgitatedRefRate", "for the batch"},
+    {8, "AgitatedSysRate", "for the batch"},
+    {9, "LiquidLevelText", "-"},
+    {10, "GassedLevelText", "-"},
+    {11, "ImpellerDescriptionShort", "-"},
+    {12, "MinimumPowerPerVolume", "HP/1000 gal"},
+    {13, "TripleMinimumPower", "HP/1000 gal"},
+    {14, "DiameterRatio", "-"},
+    {15, "ImpellerDiameter", "in"},
+    {16, "ImpellerSpeed", "rpm"},
+    {17, "GassedPowerPer1000Gallons", "HP/1000 gal"},
+    {18, "UngassedPowerPer1000Gallons", "HP/1000 gal"},
+    {19, "AgitatedHoldup", "-"},
+    {20, "GassedPower", "HP"},
+    {21, "UngassedPower", "HP"},
+    {22, "GassedPowerRatio", "-"},
+    {23, "GassedTorque", "ft lbf"},
+    {24, "UngassedTorque", "ft lbf"},
+    {25, "AerationNumber", "-"},
+    {26, "DispersionIndex", "-"},
+    {27, "TipSpeed", "ft/min"},
+    {28, "ShearRate", "1/s"},
+    {29, "MeanShearRate", "1/s"},
+    {30, "ReynoldsNumber", "-"},
+    {31, "MixturePrandtl", "-"},
+    {32, "PowerNumber", "-"},
+    {33, "PumpingNumber", "-"},
+    {34, "PumpingCapacity", "ft3/min"},
+    {35, "ProcessFilm", kFilm},
+    {36, "ProcessFilmTimes1.65", kFilm},
+    {37, "OverallCoolingReducedFilm", kFilm},
+    {38, "OverallHeatingReducedFilm", kFilm},
+    {39, "OverallCoolingFullFilm", kFilm},
+    {40, "OverallHeatingFullFilm", kFilm},
+};
+
+constexpr ReportField kUpperFields[] = {
+    {1, "UpperCount", "-"},
+    {2, "GassingUngassedPower", "HP"},
+    {3, "GassingGassedPower", "HP"},
+    {4, "UpperCountOfTheTotals", "-"},
+    {5, "UpperUngassedPowerAll", "HP"},
+    {6, "UpperGassedPowerAll", "HP"},
+    {7, "TotalUngassedPower", "HP"},
+    {8, "TotalGassedPower", "HP"},
+    {9, "UpperDescription", "-"},
+    {10, "UpperDiameterRatio", "-"},
+    {11, "UpperDiameter", "in"},
+    {12, "ImpellerSpeed", "rpm"},
+    {13, "UpperGassedPowerPerVolume", "HP/1000 gal"},
+    {14, "UpperUngassedPowerPerVolume", "HP/1000 gal"},
+    {15, "HoldupFactor", "-"},
+    {16, "UpperGassedPower", "HP"},
+    {17, "UpperUngassedPower", "HP"},
+    {18, "UpperPowerNumber", "-"},
+    {19, "UpperGassedTorque", "ft lbf"},
+    {20, "UpperUngassedTorque", "ft lbf"},
+    {21, "UpperTipSpeed", "ft/min"},
+    {22, "UpperReynolds", "-"},
+    {23, "UpperPumpingNumber", "-"},
+    {24, "MixturePrandtl", "-"},
+    {25, "UpperPumpingCapacity", "ft3/min"},
+    {26, "ProcessFilm", kFilm},
+    {27, "ProcessFilmTimes1.65", kFilm},
+    {28, "OverallCoolingReducedFilm", kFilm},
+    {29, "OverallHeatingReducedFilm", kFilm},
+    {30, "OverallCoolingFullFilm", kFilm},
+    {31, "OverallHeatingFullFilm", kFilm},
+};
+
+// The speed of the gassing impeller against the standard drive speeds.
+void NoteStandardSpeed(CalculationTrace& trace, Real N) {
+  bool within = true;
+  Real nearest = StandardSpeedFor(N, &within);
+  trace.Add({.Quantity = "ImpellerSpeed",
+             .Formula = "{N}",
+             .Inputs = {{"N", N}, {"standard", nearest}},
+             .Value = N,
+             .Unit = "rpm",
+             .Branch = N == nearest ? "a standard drive speed"
+                                    : "not a standard drive speed; the nearest is {standard} rpm",
+             .Outside = !within,
+             .Note = within ? "" : "more than 1000 rpm from every standard drive speed"});
+}
+
+// When the design was sized from a power per volume, the sizing run again on a copy of the
+// case for the power chosen then: its iterations, and whether they give the case's impeller.
+void NoteSizing(CalculationTrace& trace, const GasMixerState& s) {
+  if (!s.Agitator.SizedByPower) {
+    trace.Remark("ImpellerDiameter",
+                 "as entered (D)iameter, R)pm or O)veride since the last sizing)");
+    return;
+  }
+  VesselBlock vessel = s.Vessel;
+  LiquidBlock liquid = s.Liquid;
+  GasBlock gas = s.Gas;
+  AgitatorBlock agitator = s.Agitator;
+  agitator.PowerPerVolume = agitator.PowerPerVolumeCopy;
+  GassedCase copy{vessel, liquid, gas, agitator};
+  CalculationTrace sizing;
+  SizeGassingImpeller(copy, &sizing);
+  for (const TraceEntry& e : sizing.Entries)
+    if (e.Quantity == "speed of the sizing" || e.Quantity == "standard speed" ||
+        e.Quantity == "diameter of the sizing")
+      trace.Entries.push_back(e);
+  bool same = Real(agitator.ImpellerDiameter) == Real(s.Agitator.ImpellerDiameter) &&
+              Real(agitator.ImpellerSpeed) == Real(s.Agitator.ImpellerSpeed);
+  trace.Remark("ImpellerDiameter",
+               same ? "sized for the power per volume chosen last (B)hp), as run again here"
+                    : "sized for the power per volume chosen last (B)hp); run again on the "
+                      "present gas data it gives another impeller: the case keeps its own");
+}
+
+}  // namespace
+
+CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
+  NullConsole console;
+  GasMixerState s(console);
+  s.Forms.Library = library;
+  CaseReport report;
+  report.Program = CaseProgram::Gas;
+  // Every value of the program is in the six blocks the record replaces whole.
+  TakeLoadedCase(record, s, &report.Load);
+  FormsState& forms = s.Forms;
+
+  if (s.Vessel.VesselEntered) {
+    CalculationTrace basis;
+    ShowVesselPage(forms, s.Vessel, s.Liquid.FluidEntered, s.Liquid.LiquidVolume, &basis);
+    report.Pages.push_back(CapturePage(forms, kVesselPage, "Vessel", VesselPageFields(), basis));
+  } else {
+    report.Skipped.push_back(
+        {kVesselPage, "Vessel", "no vessel in the case: option 1 would ask for one first"});
+  }
+
+  if (!s.Vessel.VesselEntered) {
+    report.Skipped.push_back({kLiquidPage, "Liquid", "option 2 needs the vessel data first"});
+  } else if (!s.Liquid.FluidEntered) {
+    report.Skipped.push_back(
+        {kLiquidPage, "Liquid", "no liquid data in the case: option 2 would ask for them first"});
+  } else {
+    CalculationTrace basis;
+    basis.Remark("mixture", "computed by the load from the two liquids (see the case load)");
+    ShowLiquidPage(forms, s.Liquid, s.Vessel);
+    report.Pages.push_back(CapturePage(forms, kLiquidPage, "Liquid", kLiquidFields, basis));
+  }
+
+  if (!(s.Vessel.VesselEntered && s.Liquid.FluidEntered)) {
+    report.Skipped.push_back(
+        {kGasPage, "Gas", "option 3 needs the vessel and the liquid data first"});
+  } else if (!s.Gas.GasEntered) {
+    report.Skipped.push_back(
+        {kGasPage, "Gas", "no gas data in the case: option 3 would ask for them first"});
+  } else {
+    CalculationTrace basis;
+    RetakeStoredGasInputs(forms, s.Gas, s.Liquid, s.Vessel, &basis);
+    std::string problem = GasInputProblem(s.Gas, s.Liquid);
+    if (!problem.empty()) basis.Remark("gas results", problem.substr(1), true);
+    ShowGasPage(forms, s.Gas, s.Vessel);
+    report.Pages.push_back(CapturePage(forms, kGasPage, "Gas", kGasFields, basis));
+  }
+
+  if (!s.Gas.GasEntered) {
+    report.Skipped.push_back(
+        {kGassedAgitatorPage, "Gassed agitator", "option 4 needs the gas data first"});
+    return report;
+  }
+  if (!s.Agitator.AgitatorEntered) {
+    report.Skipped.push_back({kGassedAgitatorPage, "Gassed agitator",
+                              "no gassing impeller in the case: option 4 would design one first"});
+    return report;
+  }
+  CalculationTrace agitatorBasis;
+  NoteSizing(agitatorBasis, s);
+  NoteStandardSpeed(agitatorBasis, s.Agitator.ImpellerSpeed);
+  RecomputeGassedAgitator(s, &agitatorBasis);
+  report.Pages.push_back(CapturePage(forms, kGassedAgitatorPage, "Gassed agitator",
+                                     kGassedAgitatorFields, agitatorBasis));
+
+  if (!s.Upper.UpperEntered) {
+    report.Skipped.push_back({kUpperAgitatorPage, "Upper agitators",
+                              "no upper agitators in the case: U)pper would design them first"});
+    return report;
+  }
+  CalculationTrace upperBasis;
+  UpperCase upper = UpperCaseOf(s);
+  RecomputeUpperAgitator(upper, &upperBasis);
+  ShowUpperAgitatorPage(s, &upperBasis);
+  report.Pages.push_back(
+      CapturePage(forms, kUpperAgitatorPage, "Upper agitators", kUpperFields, upperBasis));
+  return report;
+}

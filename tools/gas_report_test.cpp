@@ -1,0 +1,87 @@
+// casetool on a sparvane case made and saved by the program's own dialogues, headless: the
+// report's pages against the pages the program printed, its basis against the design.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "forms/screen_library.h"
+#include "gasmixer/gas_state.h"
+#include "gasmixer/main_menu.h"
+#include "tools/case_tool_test_support.h"
+
+namespace {
+
+// A 3000 gal vessel at H/D 2 with 2:1 heads, 50 psi and the offered plate data; 2500 gal of
+// water; air at 68 F under 14.7 psia with oxygen from 21 % to 19 %, 10 lb-mol/h in and 9.75
+// out, Henry's constant from the offered solubility, diffusivity 2.1e-5 cm2/s; the gassing
+// impeller sized for 2.0 HP per 1000 gal with 6 blades at 0.2; axial upper impellers with
+// their 4 blades at 0.2. Saved as aerated.GAS, then every page shown once more and printed in
+// the order of the main menu.
+constexpr const char* kDesign =
+    "\rAerated tank\r3000\r2\r3\r50\r\r\r\r\rA"
+    "2\r2500\r1.0\r1.0\r{F10}A"
+    "3\r{F2}\r\r{F10}68\r14.7\r\r21\r19\r1.0\r10\r9.75\r2.1\r28.97\r28.9\r{F10}A"
+    "4\r2.0\r\r\rU1\r\r\rAA"
+    "7\raerated\r"
+    "1\rPA"
+    "2\rPA"
+    "3\rPA"
+    "4\rPU"
+    "PAA"
+    "E\rY";
+
+class GasReportTest : public CaseToolTest {
+ protected:
+  std::map<int, std::string> RunProgram(const std::string& keys) {
+    GasMixerState state(console);
+    StartGasMixer(state, FindDataFile("gas3.inp"), FindDataFile("GAS3.PIC"));
+    return RunSession(state, keys, [&] { MainMenu(state, GasDesignModules()); });
+  }
+};
+
+TEST_F(GasReportTest, ReportPrintsThePagesTheProgramPrinted) {
+  std::map<int, std::string> printed = RunProgram(kDesign);
+  ASSERT_EQ(printed.size(), 5u);
+  ASSERT_EQ(std::filesystem::file_size(PathOf("aerated.GAS")), 1595u);
+  ASSERT_EQ(Tool({"report", PathOf("aerated.GAS")}), kExitOk) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(out, printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[8] + "\f" +
+                     printed[12]);
+}
+
+TEST_F(GasReportTest, JsonNamesEveryValueWithItsUnitAndValidatesWithJq) {
+  RunProgram(kDesign);
+  ASSERT_EQ(Tool({"report", "--format=json", PathOf("aerated.GAS")}), kExitOk) << err;
+  std::string json = PathOf("report.json");
+  std::ofstream(json) << out;
+  std::string command =
+      "jq -e '(.pages | map(.page)) == [2, 5, 6, 8, 12] and ([.pages[].values[] | "
+      "select(has(\"unit\") | not)] | length) == 0 and .pages[2].values.FlowRegime.value != "
+      "null' " +
+      json + " > /dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << out;
+  // 2500 gal of water: sp. gr. 1.0 taken as 63.3 lb/ft3.
+  EXPECT_NE(out.find("\"MixtureDensity\": {\"value\": 63.3, \"unit\": \"lb/ft3\"}"),
+            std::string::npos)
+      << out;
+}
+
+TEST_F(GasReportTest, BasisExplainsTheGassingImpeller) {
+  RunProgram(kDesign);
+  ASSERT_EQ(Tool({"basis", PathOf("aerated.GAS")}), kExitOk) << err;
+  // The air-water curve above 0.01 ft/s, the logarithmic means of inlet and outlet.
+  EXPECT_NE(out.find("  [air-water curve]\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("MeanMassFlow = "), std::string::npos);
+  // Sized for the power chosen, the iterations settled and the speed is a standard one.
+  EXPECT_NE(out.find("[speed iteration: settled]"), std::string::npos);
+  EXPECT_NE(out.find("[diameter iteration: settled]"), std::string::npos);
+  EXPECT_NE(out.find("ImpellerSpeed = 155 rpm  [a standard drive speed]"), std::string::npos);
+  EXPECT_NE(out.find("sized for the power per volume chosen last (B)hp), as run again here"),
+            std::string::npos);
+  EXPECT_NE(out.find("[flooding limit: 0.25 <= D/T <= 0.50 at D/T = 0.32826"), std::string::npos);
+}
+
+}  // namespace

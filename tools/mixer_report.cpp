@@ -1,0 +1,195 @@
+// The report of a mixer case: the case loaded as L)oad loads it into a program just started,
+// then the vessel, fluid, agitator and shaft pages, each computed and shown as its menu does
+// when the page is shown, in the order of the main menu, as far as the case's flags allow.
+
+#include <cstring>
+#include <string>
+
+#include "forms/case_file.h"
+#include "forms/forms_state.h"
+#include "forms/real48.h"
+#include "mixer/agitator_correlations.h"
+#include "mixer/agitator_page.h"
+#include "mixer/case_record.h"
+#include "mixer/fluid_menu.h"
+#include "mixer/impellers.h"
+#include "mixer/main_menu.h"
+#include "mixer/mixer_state.h"
+#include "mixer/shaft_menu.h"
+#include "tools/case_report.h"
+#include "vessel/vessel_menu.h"
+
+namespace {
+
+constexpr int kVesselPage = 2;
+constexpr int kFluidPage = 5;
+constexpr int kShaftPage = 14;
+
+constexpr ReportField kFluidFields[] = {
+    {1, "BulkVolume", "gal"},
+    {2, "DisperseVolume", "gal"},
+    {3, "LiquidVolume", "gal"},
+    {4, "BulkDensity", "lb/ft3"},
+    {5, "DisperseDensity", "lb/ft3"},
+    {6, "MixtureDensity", "lb/ft3"},
+    {7, "BulkViscosity", "cP"},
+    {8, "DisperseViscosity", "cP"},
+    {9, "MixtureViscosity", "cP"},
+    {10, "BulkHeatCapacity", "Btu/lb F"},
+    {11, "DisperseHeatCapacity", "Btu/lb F"},
+    {12, "MixtureHeatCapacity", "Btu/lb F"},
+    {13, "BulkConductivity", "Btu/h ft F"},
+    {14, "DisperseConductivity", "Btu/h ft F"},
+    {15, "MixtureConductivity", "Btu/h ft F"},
+    {16, "TotalVesselVolume", "gal"},
+    {17, "StraightSideVesselVolume", "gal"},
+};
+
+constexpr const char* kFilm = "Btu/h ft2 F";
+constexpr ReportField kAgitatorFields[] = {
+    {1, "ImpellerDescription", "-"},
+    {2, "ImpellerCount", "-"},
+    {3, "ImpellerDiameter", "in"},
+    {4, "ImpellerSpeed", "rpm"},
+    {5, "DiameterRatio", "-"},
+    {6, "ReynoldsNumber", "-"},
+    {7, "PowerNumber", "-"},
+    {8, "PrandtlNumber", "-"},
+    {9, "PumpingNumber", "-"},
+    {10, "BottomPositionFactor", "-"},
+    {11, "TipSpeed", "ft/min"},
+    {12, "PositionFactor", "-"},
+    {13, "ShearRate", "1/s"},
+    {14, "PumpingCapacity", "ft3/min"},
+    {15, "MeanShearRate", "1/s"},
+    {16, "BulkVelocity", "ft/min"},
+    {17, "BlendTime", "s"},
+    {18, "TurnoverTime", "s"},
+    {19, "AgitatorPower", "HP"},
+    {20, "ShaftTorque", "ft lbf"},
+    {21, "PowerTimesPositionFactor", "HP"},
+    {22, "PowerPer1000Gallons", "HP/1000 gal"},
+    {23, "MotorRating", "HP"},
+    {24, "AgitationScale", "-"},
+    {25, "ProcessFilm", kFilm},
+    {26, "ReducedFilmHeating", kFilm},
+    {27, "ReducedFilmCooling", kFilm},
+    {28, "OverallCooling", kFilm},
+    {29, "OverallHeating", kFilm},
+    {30, "ProcessFilmTimes1.5", kFilm},
+    {31, "ReducedFilmHeatingTimes1.5", kFilm},
+    {32, "ReducedFilmCoolingTimes1.5", kFilm},
+    {33, "OverallCoolingTimes1.5", kFilm},
+    {34, "OverallHeatingTimes1.5", kFilm},
+    {35, "ProcessFilmTimes1.3", kFilm},
+    {36, "ReducedFilmHeatingTimes1.3", kFilm},
+    {37, "ReducedFilmCoolingTimes1.3", kFilm},
+    {38, "OverallCoolingTimes1.3", kFilm},
+    {39, "OverallHeatingTimes1.3", kFilm},
+};
+
+constexpr ReportField kShaftFields[] = {
+    {1, "ImpellerOverhang1", "in"},
+    {2, "ImpellerOverhang2", "in"},
+    {3, "ImpellerOverhang3", "in"},
+    {4, "ImpellerOverhang4", "in"},
+    {5, "ImpellerOverhang5", "in"},
+    {6, "ImpellerOverhang6", "in"},
+    {7, "ShaftTorque", "ft lbf"},
+    {8, "BendingMoment", "in lbf"},
+    {9, "TopSupportedDiameter", "in"},
+    {10, "SteadyBearingDiameter", "in"},
+    {11, "TopSupportedImpellerWeight", "lb"},
+    {12, "SteadyBearingImpellerWeight", "lb"},
+    {13, "TopSupportedEquivalentWeight", "lb"},
+    {14, "SteadyBearingEquivalentWeight", "lb"},
+    {15, "TopSupportedCriticalSpeed", "rpm"},
+    {16, "SteadyBearingCriticalSpeed", "rpm"},
+};
+
+// A count in the file the position arrays cannot hold: the load limited it.
+void NoteCountAsLoaded(CalculationTrace& trace, const std::vector<std::uint8_t>& record,
+                       const AgitatorData& agitator) {
+  MixerCaseRecord r;
+  std::memcpy(&r, record.data(), sizeof r);
+  Real inFile = FileReal(r.ImpellerCount);
+  if (inFile == Real(agitator.ImpellerCount)) return;
+  trace.Add({.Quantity = "ImpellerCount",
+             .Formula = "{n}",
+             .Inputs = {{"n", agitator.ImpellerCount}, {"file", inFile}},
+             .Value = agitator.ImpellerCount,
+             .Branch = "count in the file: {file}",
+             .Outside = true,
+             .Note = "the position arrays hold 1 to 10 impellers: the load limited the count"});
+}
+
+}  // namespace
+
+CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
+  NullConsole console;
+  MixerState state(console);
+  state.Forms.Library = library;
+  SetStartValues(state);  // a program just started, then L)oad
+  CaseReport report;
+  report.Program = CaseProgram::Mixer;
+  TakeLoadedCase(record, state, &report.Load);
+  NoteCountAsLoaded(report.Load, record, state.Agitator);
+
+  FormsState& forms = state.Forms;
+  VesselData& vessel = state.Vessel;
+  FluidData& fluid = state.Fluid;
+  AgitatorData& agitator = state.Agitator;
+
+  if (vessel.VesselEntered) {
+    CalculationTrace basis;
+    ShowVesselPage(forms, vessel, fluid.FluidEntered, fluid.LiquidVolume, &basis);
+    report.Pages.push_back(CapturePage(forms, kVesselPage, "Vessel", VesselPageFields(), basis));
+  } else {
+    report.Skipped.push_back(
+        {kVesselPage, "Vessel", "no vessel in the case: V)essel would ask for one first"});
+  }
+
+  if (fluid.FluidEntered) {
+    CalculationTrace basis;
+    basis.Remark("mixture", "computed by the load from the phases (see the case load)");
+    ShowFluidPage(forms, fluid, vessel);
+    report.Pages.push_back(CapturePage(forms, kFluidPage, "Fluid", kFluidFields, basis));
+  } else {
+    report.Skipped.push_back({kFluidPage, "Fluid",
+                              "no fluid with a mixture in the case: F)luid would ask for the "
+                              "phases first"});
+  }
+
+  if (!(fluid.FluidEntered && vessel.VesselEntered)) {
+    report.Skipped.push_back(
+        {kAgitatorPage, "Agitator", "A)gitator needs the vessel and the fluid data first"});
+  } else if (!agitator.TypeEntered) {
+    report.Skipped.push_back({kAgitatorPage, "Agitator",
+                              "no impeller type in the case: A)gitator would ask for one first"});
+  } else {
+    CalculationTrace basis;
+    RecomputeAgitator(agitator, fluid, vessel, &basis);
+    FillAgitatorPage(forms, agitator, fluid, vessel, &basis);
+    DisplayPage(forms, kAgitatorPage, false);
+    agitator.AgitatorDone = true;
+    report.Pages.push_back(CapturePage(forms, kAgitatorPage, "Agitator", kAgitatorFields, basis));
+  }
+
+  if (!agitator.AgitatorDone) {
+    report.Skipped.push_back(
+        {kShaftPage, "Shaft", "D)esign of the shaft needs the agitator results first"});
+  } else if (agitator.ImpellerType == '6' || agitator.ImpellerType == '7') {
+    report.Skipped.push_back(
+        {kShaftPage, "Shaft", "anchors and helical ribbons have no shaft sizing (page 16)"});
+  } else if (!agitator.ElevationsValid) {
+    report.Skipped.push_back({kShaftPage, "Shaft",
+                              "no impeller positions in the case: D)esign would ask for them "
+                              "first (page 13)"});
+  } else {
+    CalculationTrace basis;
+    FillShaftPage(forms, agitator, vessel, &basis);
+    DisplayPage(forms, kShaftPage, false);
+    report.Pages.push_back(CapturePage(forms, kShaftPage, "Shaft", kShaftFields, basis));
+  }
+  return report;
+}

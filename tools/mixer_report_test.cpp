@@ -1,0 +1,108 @@
+// casetool on a vortane case made and saved by the program's own dialogues, headless: the
+// report's pages against the pages the program printed, its basis against the worked example.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "forms/screen_library.h"
+#include "mixer/main_menu.h"
+#include "mixer/mixer_state.h"
+#include "tools/case_tool_test_support.h"
+
+namespace {
+
+// The worked example's vessel (1000 gal at H/D 1.0, 2:1 heads, 150 psi, 17500 / 0.85 / 0.125 /
+// 0.283), a two-phase batch (700 gal of sp. gr. 1.0 at 1 cP with the offered 0.5 and 0.09, 100
+// gal of 50 lb/ft3 at 5 cP), one disk turbine at the offered D = T/3 and 125 rpm, the shaft;
+// saved as tank1.MIX. Then every page is shown once more and printed, as the report shows them.
+constexpr const char* kDesign =
+    "\rWorked example\r1000\r1.0\r3\r150\r17500\r0.85\r0.125\r0.283\rA"
+    "F\r700\r1.0\r1.0\r\r\r100\r50\r5\r0.6\r0.08\rA"
+    "A\r4\r\r\r\r\r\r125\rA"
+    "D\rA"
+    "S\rtank1\r"
+    "V\rPA"
+    "F\rPA"
+    "A\rPA"
+    "D\rPA"
+    "Q\rY";
+
+class MixerReportTest : public CaseToolTest {
+ protected:
+  std::map<int, std::string> RunProgram(const std::string& keys) {
+    MixerState state(console);
+    StartProgram(state, FindDataFile("mix.inp"), FindDataFile("MIX.PIC"));
+    return RunSession(state, keys, [&] { MainMenu(state, DesignModules()); });
+  }
+};
+
+TEST_F(MixerReportTest, ReportPrintsThePagesTheProgramPrinted) {
+  std::map<int, std::string> printed = RunProgram(kDesign);
+  ASSERT_EQ(printed.size(), 4u);
+  ASSERT_EQ(std::filesystem::file_size(PathOf("tank1.MIX")), 586u);
+  ASSERT_EQ(Tool({"report", PathOf("tank1.MIX")}), kExitOk) << err;
+  EXPECT_EQ(err, "");
+  // The pages of the main menu's order, a form feed between two of them and none after.
+  EXPECT_EQ(out, printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[14]);
+  // What the pages show of the worked example and the batch (hand calculations):
+  // D 61 in, H 59 in; 800 gal of (700 x 62.4 + 100 x 50) / 800 = 60.85 lb/ft3.
+  EXPECT_NE(printed[2].find("61.00"), std::string::npos);
+  EXPECT_NE(printed[5].find("60.8500"), std::string::npos);
+  EXPECT_NE(printed[6].find("Disk Blade Turbine  6 Blades at W/D = 0.200"), std::string::npos);
+}
+
+TEST_F(MixerReportTest, JsonNamesEveryValueWithItsUnitAndValidatesWithJq) {
+  RunProgram(kDesign);
+  ASSERT_EQ(Tool({"report", "--format", "json", PathOf("tank1.MIX")}), kExitOk) << err;
+  std::string json = PathOf("report.json");
+  std::ofstream(json) << out;
+  // Valid JSON, four pages, and no value without a unit.
+  std::string command =
+      "jq -e '(.pages | length) == 4 and ([.pages[].values[] | "
+      "select(has(\"unit\") | not)] | length) == 0' " +
+      json + " > /dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << out;
+  // The vessel of the worked example by name: D = 61 in (stored exactly), H = 59 in.
+  EXPECT_NE(out.find("\"VesselDiameter\": {\"value\": 61, \"unit\": \"in\"}"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\"StraightSide\": {\"value\": 59, \"unit\": \"in\"}"), std::string::npos);
+  EXPECT_NE(out.find("\"ImpellerDescription\": {\"value\": \"Disk Blade Turbine  6 Blades at "
+                     "W/D = 0.200\", \"unit\": \"-\"}"),
+            std::string::npos);
+}
+
+TEST_F(MixerReportTest, PagesTheFlagsDoNotAllowAreLeftOutWithTheReason) {
+  // Saved right after the start: no vessel. The load computes a mixture from the phases (all 0,
+  // no disperse phase), so the fluid page is there; the menus of the others would start with a
+  // dialogue or refuse.
+  RunProgram("S\rempty\rQ\rY");
+  ASSERT_EQ(Tool({"report", PathOf("empty.MIX")}), kExitOk);
+  EXPECT_EQ(out.find('\f'), std::string::npos);  // one page
+  EXPECT_NE(out.find("BATCH LIQUID PROPERTIES"), std::string::npos) << out;
+  for (const char* line :
+       {"Vessel (page 2) not reported: no vessel in the case: V)essel would ask for one first",
+        "Agitator (page 6) not reported: A)gitator needs the vessel and the fluid data first",
+        "Shaft (page 14) not reported: D)esign of the shaft needs the agitator results first"})
+    EXPECT_NE(err.find(line), std::string::npos) << err;
+}
+
+TEST_F(MixerReportTest, BasisNamesTheBranchesOfTheDesign) {
+  RunProgram(kDesign);
+  ASSERT_EQ(Tool({"basis", PathOf("tank1.MIX")}), kExitOk) << err;
+  // P = 150 psi <= 0.385 x 17500 x 0.85 = 5726.875: the thin-wall shell formula,
+  // 150 x 30.5 / (14875 - 90) + 0.125 = 0.309435 + 0.125 = 0.434435 in.
+  EXPECT_NE(out.find("ShellThickness = 0.434435 in  [thin wall: P <= 0.385 S E at P = 150, "
+                     "0.385 S E = 5,726.88]"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("= 150 * 30.5 / (17,500*0.85 - 0.6*150) + 0.125"), std::string::npos);
+  // The batch at 125 rpm in a 20.33 in turbine: Re far above 5000, the disk turbine's 5 x.
+  EXPECT_NE(out.find("[type 3/4 Np: Re > 5000 at Re = "), std::string::npos);
+  EXPECT_NE(out.find("[wall film: Re > 200 at Re = "), std::string::npos);
+  EXPECT_NE(out.find("No input lies outside"), std::string::npos);
+}
+
+}  // namespace
