@@ -531,10 +531,10 @@ void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const Vesse
       if (i == 1)
         Trace(trace, {.Quantity = "BottomPositionFactor",
                       .Formula = r < 1.0 ? "1 / (0.7748595356 + 0.2275321672 * {E1}/{D})" : "1",
-                      .Inputs = {{"E1", ElevationOf(agitator, 1)}, {"D", D}, {"r", r}},
+                      .Inputs = {{"E1", ElevationOf(agitator, 1)}, {"D", D}, {"E1/D", r}},
                       .Value = F,
-                      .Branch = r < 1.0 ? "type 1 clearance: E1/D = {r} < 1"
-                                        : "type 1 clearance: E1/D = {r} >= 1"});
+                      .Branch = r < 1.0 ? "type 1 clearance: {E1/D} < 1"
+                                        : "type 1 clearance: {E1/D} >= 1"});
     } else {
       Real s = AtMost((Z - ElevationOf(agitator, i)) / D, 2.0);
       Real f2 = AtMost(s / (0.2843007073 + 0.8445029187 * s), 1.0);

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of casetool share: a scratch data directory for the case files a test makes,
-// the tool run in the process with its output and messages kept, and a program's session on a
-// headless console whose printed pages are kept by page number.
+// the tool run in the process with its output and messages kept, a program's session on a
+// headless console whose printed pages are kept by page number, and named fields of a record.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,7 +14,9 @@
 
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
+#include "forms/real48.h"
 #include "tools/case_commands.h"
+#include "tools/case_records.h"
 
 class CaseToolTest : public testing::Test {
  protected:
@@ -60,3 +62,24 @@ class CaseToolTest : public testing::Test {
   std::filesystem::path directory;
   std::string out, err;  // of the last Tool run
 };
+
+// A named field of a case record set to a value: a real, or the character of a char field.
+inline void SetField(std::vector<std::uint8_t>& record, CaseProgram program,
+                     const std::string& name, long double value) {
+  for (const RecordField& f : RecordFields(program)) {
+    if (f.Name != name) continue;
+    if (f.Kind == RecordKind::Real)
+      WriteReal(record.data(), f.Offset, value);
+    else
+      record[f.Offset] = static_cast<std::uint8_t>(value);
+    return;
+  }
+  ADD_FAILURE() << "no field " << name;
+}
+inline long double FieldValue(const std::vector<std::uint8_t>& record, CaseProgram program,
+                              const std::string& name) {
+  for (const RecordField& f : RecordFields(program))
+    if (f.Name == name) return ReadReal(record.data(), f.Offset);
+  ADD_FAILURE() << "no field " << name;
+  return 0;
+}

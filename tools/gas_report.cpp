@@ -174,15 +174,16 @@ constexpr ReportField kUpperFields[] = {
 void NoteStandardSpeed(CalculationTrace& trace, Real N) {
   bool within = true;
   Real nearest = StandardSpeedFor(N, &within);
+  const std::string nearestText = "the nearest standard drive speed is " + TraceNumber(nearest) +
+                                  " rpm" + (within ? "" : ", more than 1000 rpm away");
   trace.Add({.Quantity = "ImpellerSpeed",
              .Formula = "{N}",
-             .Inputs = {{"N", N}, {"standard", nearest}},
+             .Inputs = {{"N", N}},
              .Value = N,
              .Unit = "rpm",
-             .Branch = N == nearest ? "a standard drive speed"
-                                    : "not a standard drive speed; the nearest is {standard} rpm",
+             .Branch = N == nearest ? "a standard drive speed" : "not a standard drive speed",
              .Outside = !within,
-             .Note = within ? "" : "more than 1000 rpm from every standard drive speed"});
+             .Note = N == nearest ? std::string_view() : std::string_view(nearestText)});
 }
 
 // When the design was sized from a power per volume, the sizing run again on a copy of the
