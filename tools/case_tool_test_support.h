@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/fake_console.h"
@@ -17,6 +19,27 @@
 #include "forms/real48.h"
 #include "tools/case_commands.h"
 #include "tools/case_records.h"
+
+// A named field of a case record set to a value: a real, or the character of a char field.
+inline void SetField(std::vector<std::uint8_t>& record, CaseProgram program,
+                     const std::string& name, long double value) {
+  for (const RecordField& f : RecordFields(program)) {
+    if (f.Name != name) continue;
+    if (f.Kind == RecordKind::Real)
+      WriteReal(record.data(), f.Offset, value);
+    else
+      record[f.Offset] = static_cast<std::uint8_t>(value);
+    return;
+  }
+  ADD_FAILURE() << "no field " << name;
+}
+inline long double FieldValue(const std::vector<std::uint8_t>& record, CaseProgram program,
+                              const std::string& name) {
+  for (const RecordField& f : RecordFields(program))
+    if (f.Name == name) return ReadReal(record.data(), f.Offset);
+  ADD_FAILURE() << "no field " << name;
+  return 0;
+}
 
 class CaseToolTest : public testing::Test {
  protected:
@@ -58,28 +81,37 @@ class CaseToolTest : public testing::Test {
     return printed;
   }
 
+  // A case file of the scratch directory as it is.
+  std::vector<std::uint8_t> FileBytes(const std::string& name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  // The basis of a case that is the design with some fields set: it shows the text, and it
+  // flags an input outside what the calculations define or it does not.
+  struct BasisCase {
+    const char* What;
+    std::vector<std::pair<const char*, long double>> Set;
+    const char* Shown;
+    bool Flagged;
+  };
+  void ExpectBasis(const std::vector<std::uint8_t>& design, CaseProgram program,
+                   const std::vector<BasisCase>& cases) {
+    const std::string path = PathOf(std::string("case.") + std::string(ProgramExtension(program)));
+    for (const BasisCase& c : cases) {
+      SCOPED_TRACE(c.What);
+      std::vector<std::uint8_t> record = design;
+      for (const auto& [name, value] : c.Set) SetField(record, program, name, value);
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(record.data()),
+                 static_cast<std::streamsize>(record.size()));
+      ASSERT_EQ(Tool({"basis", path}), kExitOk) << err;
+      EXPECT_NE(out.find(c.Shown), std::string::npos) << out;
+      EXPECT_EQ(out.find("No input lies outside") == std::string::npos, c.Flagged) << out;
+    }
+  }
+
   FakeConsole console;
   std::filesystem::path directory;
   std::string out, err;  // of the last Tool run
 };
-
-// A named field of a case record set to a value: a real, or the character of a char field.
-inline void SetField(std::vector<std::uint8_t>& record, CaseProgram program,
-                     const std::string& name, long double value) {
-  for (const RecordField& f : RecordFields(program)) {
-    if (f.Name != name) continue;
-    if (f.Kind == RecordKind::Real)
-      WriteReal(record.data(), f.Offset, value);
-    else
-      record[f.Offset] = static_cast<std::uint8_t>(value);
-    return;
-  }
-  ADD_FAILURE() << "no field " << name;
-}
-inline long double FieldValue(const std::vector<std::uint8_t>& record, CaseProgram program,
-                              const std::string& name) {
-  for (const RecordField& f : RecordFields(program))
-    if (f.Name == name) return ReadReal(record.data(), f.Offset);
-  ADD_FAILURE() << "no field " << name;
-  return 0;
-}

@@ -87,67 +87,55 @@ TEST_F(GasReportTest, BasisExplainsTheGassingImpeller) {
 // The design with inputs put on the limits and tables the calculations define.
 TEST_F(GasReportTest, BasisNamesTheIntervalAtEachLimitAndFlagsWhatLiesOutside) {
   RunProgram(kDesign);
-  std::ifstream in(PathOf("aerated.GAS"), std::ios::binary);
-  const std::vector<std::uint8_t> design{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<std::uint8_t> design = FileBytes("aerated.GAS");
   const CaseProgram gas = CaseProgram::Gas;
-  struct Case {
-    const char* what;
-    std::vector<std::pair<const char*, long double>> set;
-    const char* shown;
-    bool flagged;
-  };
-  const Case kCases[] = {
-      // The flooding table's rows run from D/T 0.25 to 0.50 (T = 72 in).
-      {"D/T 0.50",
-       {{"ImpellerDiameter", 36}},
-       "[flooding limit: 0.25 <= D/T <= 0.50 at D/T = 0.5]",
-       false},
-      {"D/T 0.55",
-       {{"ImpellerDiameter", 39.6}},
-       "D/T outside the flooding table's 0.25-0.50: extrapolated",
-       true},
-      // 1350 rpm is 1000 rpm from 350, the fastest standard speed; 1500 is farther.
-      {"1350 rpm",
-       {{"ImpellerSpeed", 1350}},
-       "[not a standard drive speed]\n      N\n      = 1,350\n      the nearest standard drive "
-       "speed is 350 rpm\n",
-       false},
-      {"1500 rpm",
-       {{"ImpellerSpeed", 1500}},
-       "the nearest standard drive speed is 350 rpm, more than 1000 rpm away",
-       true},
-      // Z of 2 is taken; above 2 it becomes 1.0.
-      {"Z = 2",
-       {{"CompressibilityFactor", 2}},
-       "Z * Qs * (14.73 / p) * (TR / 492)\n      = 2 *",
-       false},
-      {"Z = 2.5", {{"CompressibilityFactor", 2.5}}, "0 or above 2 as entered: taken as 1.0", true},
-      // The same flow and molecular weight at both ends: the mean without a logarithm.
-      {"equal ends",
-       {{"OutletMolarFlow", 10}, {"InletMolarFlow", 10}, {"OutletMolWeight", 28.97}},
-       "MeanMassFlow = 289.7 lb/h  [logarithmic mean: inlet = outlet, no logarithm]",
-       false},
-      // No solute at the outlet: no logarithmic mean of the partial pressures.
-      {"no solute out",
-       {{"OutletMoleFraction", 0}},
-       "inlet and outlet of opposite sign or zero: no logarithmic mean",
-       true},
-      // Not sized since the last B)hp: the diameter is the case's own.
-      {"not sized",
-       {{"SizedByPower", 0}},
-       "as entered (D)iameter, R)pm or O)veride since the last sizing)",
-       false},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::uint8_t> record = design;
-    for (const auto& [name, value] : c.set) SetField(record, gas, name, value);
-    std::ofstream(PathOf("case.GAS"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(record.data()), 1595);
-    ASSERT_EQ(Tool({"basis", PathOf("case.GAS")}), kExitOk) << err;
-    EXPECT_NE(out.find(c.shown), std::string::npos) << out;
-    EXPECT_EQ(out.find("No input lies outside") == std::string::npos, c.flagged) << out;
-  }
+  ExpectBasis(
+      design, gas,
+      {
+          // The flooding table's rows run from D/T 0.25 to 0.50 (T = 72 in).
+          {"D/T 0.50",
+           {{"ImpellerDiameter", 36}},
+           "[flooding limit: 0.25 <= D/T <= 0.50 at D/T = 0.5]",
+           false},
+          {"D/T 0.55",
+           {{"ImpellerDiameter", 39.6}},
+           "D/T outside the flooding table's 0.25-0.50: extrapolated",
+           true},
+          // 1350 rpm is 1000 rpm from 350, the fastest standard speed; 1500 is farther.
+          {"1350 rpm",
+           {{"ImpellerSpeed", 1350}},
+           "[not a standard drive speed]\n      N\n      = 1,350\n      the nearest standard drive "
+           "speed is 350 rpm\n",
+           false},
+          {"1500 rpm",
+           {{"ImpellerSpeed", 1500}},
+           "the nearest standard drive speed is 350 rpm, more than 1000 rpm away",
+           true},
+          // Z of 2 is taken; above 2 it becomes 1.0.
+          {"Z = 2",
+           {{"CompressibilityFactor", 2}},
+           "Z * Qs * (14.73 / p) * (TR / 492)\n      = 2 *",
+           false},
+          {"Z = 2.5",
+           {{"CompressibilityFactor", 2.5}},
+           "0 or above 2 as entered: taken as 1.0",
+           true},
+          // The same flow and molecular weight at both ends: the mean without a logarithm.
+          {"equal ends",
+           {{"OutletMolarFlow", 10}, {"InletMolarFlow", 10}, {"OutletMolWeight", 28.97}},
+           "MeanMassFlow = 289.7 lb/h  [logarithmic mean: inlet = outlet, no logarithm]",
+           false},
+          // No solute at the outlet: no logarithmic mean of the partial pressures.
+          {"no solute out",
+           {{"OutletMoleFraction", 0}},
+           "inlet and outlet of opposite sign or zero: no logarithmic mean",
+           true},
+          // Not sized since the last B)hp: the diameter is the case's own.
+          {"not sized",
+           {{"SizedByPower", 0}},
+           "as entered (D)iameter, R)pm or O)veride since the last sizing)",
+           false},
+      });
 }
 
 }  // namespace

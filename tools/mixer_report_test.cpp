@@ -110,87 +110,72 @@ TEST_F(MixerReportTest, BasisNamesTheBranchesOfTheDesign) {
 // outside.
 TEST_F(MixerReportTest, BasisNamesTheIntervalAtEachBreakpointAndFlagsWhatLiesOutside) {
   RunProgram(kDesign);
-  std::ifstream in(PathOf("tank1.MIX"), std::ios::binary);
-  const std::vector<std::uint8_t> design{std::istreambuf_iterator<char>(in), {}};
+  const std::vector<std::uint8_t> design = FileBytes("tank1.MIX");
   const CaseProgram mixer = CaseProgram::Mixer;
-  // One phase of V gal: the level (V - 57.6 gal of one 2:1 head of 61 in) / 7.48 x 12 / 20.2947
+  // One phase of V gal: the level (V - 128.6 gal of one 2:1 head of 61 in) / 7.48 x 12 / 20.2947
   // ft2 to one decimal.
   const long double A = FieldValue(design, mixer, "CrossSectionArea");
   const long double Vh = FieldValue(design, mixer, "HeadVolume");
   auto level = [&](long double L) { return L * A * 7.48 / 12.0 + Vh; };
-  struct Case {
-    const char* what;
-    std::vector<std::pair<const char*, long double>> set;
-    const char* shown;  // in the basis
-    bool flagged;
-  };
-  const Case kCases[] = {
-      // P = 0.385 S E exactly (7700 = 0.385 x 20000 x 1) is still thin wall; just above, thick.
-      {"P at 0.385 S E",
-       {{"AllowableStress", 20000}, {"JointEfficiency", 1}, {"DesignPressure", 7700}},
-       "[thin wall: P <= 0.385 S E at P = 7,700, 0.385 S E = 7,700]",
-       false},
-      {"P above 0.385 S E",
-       {{"AllowableStress", 20000}, {"JointEfficiency", 1}, {"DesignPressure", 7700.5}},
-       "[thick wall: P > 0.385 S E at P = 7,700.5, 0.385 S E = 7,700]",
-       false},
-      {"P at S E",
-       {{"AllowableStress", 20000}, {"JointEfficiency", 1}, {"DesignPressure", 20000}},
-       "the design pressure is at or above the plate's S x E",
-       true},
-      // A level of exactly the straight side is "Full", of exactly 1.0 in "Empty".
-      {"level at H",
-       {{"DisperseVolume", 0}, {"BulkVolume", level(59.0)}},
-       "[level text \"Full\": L >= H at L = 59, H = 59]",
-       false},
-      {"level at 1 in",
-       {{"DisperseVolume", 0}, {"BulkVolume", level(1.0)}},
-       "[level text \"Empty\": L <= 1.0 in at L = 1]",
-       false},
-      {"no disperse phase",
-       {{"DisperseVolume", 0}},
-       "no disperse phase (its volume is 0): the bulk phase itself",
-       false},
-      // The wall film's viscosity exponent: 0.14 at 0.2 cP and at 2000 cP.
-      {"mu at 2000 cP",
-       {{"DisperseVolume", 0}, {"BulkViscosity", 2000}},
-       "[mu <= 0.2 or >= 2000 cP at mu = 2,000]",
-       false},
-      {"mu at 0.2 cP",
-       {{"DisperseVolume", 0}, {"BulkViscosity", 0.2}},
-       "[mu <= 0.2 or >= 2000 cP at mu = 0.2]",
-       false},
-      // The axial turbine's lowest impeller at E1 = D has no clearance correction.
-      {"E1 = D",
-       {{"ImpellerType", '1'}, {"ImpellerDiameter", 20}, {"ImpellerElevation[1]", 20}},
-       "[type 1 clearance: E1/D >= 1 at E1/D = 1]",
-       false},
-      // A ribbon entered as wide as the vessel is held at 0.95 T.
-      {"ribbon at D = T",
-       {{"ImpellerType", '7'}, {"ImpellerDiameter", 61}},
-       "[type 7: D >= T, D = 0.95 T at D = 61, T = 61]",
-       false},
-      // A count the position arrays cannot hold, limited by the load.
-      {"12 impellers",
-       {{"ImpellerCount", 12}},
-       "the position arrays hold 1 to 10 impellers: the load limited the count",
-       true},
-      // At 2000 rpm no stock shaft keeps the speed within 70 % of its critical speed.
-      {"2000 rpm",
-       {{"ImpellerSpeed", 2000}},
-       "the operating speed passes 70 % of the critical speed of every size up to 9 in",
-       true},
-  };
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.what);
-    std::vector<std::uint8_t> record = design;
-    for (const auto& [name, value] : c.set) SetField(record, mixer, name, value);
-    std::ofstream(PathOf("case.MIX"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(record.data()), 586);
-    ASSERT_EQ(Tool({"basis", PathOf("case.MIX")}), kExitOk) << err;
-    EXPECT_NE(out.find(c.shown), std::string::npos) << out;
-    EXPECT_EQ(out.find("No input lies outside") == std::string::npos, c.flagged) << out;
-  }
+  ExpectBasis(
+      design, mixer,
+      {
+          // P = 0.385 S E exactly (7700 = 0.385 x 20000 x 1) is still thin wall; just above, thick.
+          {"P at 0.385 S E",
+           {{"AllowableStress", 20000}, {"JointEfficiency", 1}, {"DesignPressure", 7700}},
+           "[thin wall: P <= 0.385 S E at P = 7,700, 0.385 S E = 7,700]",
+           false},
+          {"P above 0.385 S E",
+           {{"AllowableStress", 20000}, {"JointEfficiency", 1}, {"DesignPressure", 7700.5}},
+           "[thick wall: P > 0.385 S E at P = 7,700.5, 0.385 S E = 7,700]",
+           false},
+          {"P at S E",
+           {{"AllowableStress", 20000}, {"JointEfficiency", 1}, {"DesignPressure", 20000}},
+           "the design pressure is at or above the plate's S x E",
+           true},
+          // A level of exactly the straight side is "Full", of exactly 1.0 in "Empty".
+          {"level at H",
+           {{"DisperseVolume", 0}, {"BulkVolume", level(59.0)}},
+           "[level text \"Full\": L >= H at L = 59, H = 59]",
+           false},
+          {"level at 1 in",
+           {{"DisperseVolume", 0}, {"BulkVolume", level(1.0)}},
+           "[level text \"Empty\": L <= 1.0 in at L = 1]",
+           false},
+          {"no disperse phase",
+           {{"DisperseVolume", 0}},
+           "no disperse phase (its volume is 0): the bulk phase itself",
+           false},
+          // The wall film's viscosity exponent: 0.14 at 0.2 cP and at 2000 cP.
+          {"mu at 2000 cP",
+           {{"DisperseVolume", 0}, {"BulkViscosity", 2000}},
+           "[mu <= 0.2 or >= 2000 cP at mu = 2,000]",
+           false},
+          {"mu at 0.2 cP",
+           {{"DisperseVolume", 0}, {"BulkViscosity", 0.2}},
+           "[mu <= 0.2 or >= 2000 cP at mu = 0.2]",
+           false},
+          // The axial turbine's lowest impeller at E1 = D has no clearance correction.
+          {"E1 = D",
+           {{"ImpellerType", '1'}, {"ImpellerDiameter", 20}, {"ImpellerElevation[1]", 20}},
+           "[type 1 clearance: E1/D >= 1 at E1/D = 1]",
+           false},
+          // A ribbon entered as wide as the vessel is held at 0.95 T.
+          {"ribbon at D = T",
+           {{"ImpellerType", '7'}, {"ImpellerDiameter", 61}},
+           "[type 7: D >= T, D = 0.95 T at D = 61, T = 61]",
+           false},
+          // A count the position arrays cannot hold, limited by the load.
+          {"12 impellers",
+           {{"ImpellerCount", 12}},
+           "the position arrays hold 1 to 10 impellers: the load limited the count",
+           true},
+          // At 2000 rpm no stock shaft keeps the speed within 70 % of its critical speed.
+          {"2000 rpm",
+           {{"ImpellerSpeed", 2000}},
+           "the operating speed passes 70 % of the critical speed of every size up to 9 in",
+           true},
+      });
 }
 
 }  // namespace
