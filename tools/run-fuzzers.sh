@@ -18,7 +18,9 @@ for t in $targets; do
   name=${t#fuzz_}
   [ -d "tests/fuzz/corpus/$name" ] && cp "tests/fuzz/corpus/$name"/* "$work"/ 2>/dev/null || true
   echo "fuzzing $t for ${seconds}s"
-  if ! "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # Undefined behaviour is a finding too: the sanitizer stops the run instead of going on.
+  if ! UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1} \
+       "$build/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$build/fuzz/findings/$t-" -print_final_stats=0 "$work" \
        >"$build/fuzz/$t.log" 2>&1; then
     echo "fuzz target $t found a problem:" >&2
