@@ -115,16 +115,17 @@ TEST_F(CaseCommandsTest, CheckSaysWhyNotForEveryProblem) {
 }
 
 TEST_F(CaseCommandsTest, DumpOfTheGoldenRecordNamesEveryValue) {
+  if (!HaveJq()) GTEST_SKIP() << "jq is not installed (tools/install-deps.sh installs it)";
   ASSERT_EQ(Tool({"dump", Write("golden.MIX", KnownMixerRecord())}), kExitOk) << err;
   std::string json = Write("dump.json", Bytes(out.begin(), out.end()));
-  std::string command =
-      "jq -e '.blocks.CaseRecord | (.VesselDiameter.value == 61 and .StraightSide.value == 59 "
-      "and .ImpellerType.value == \"4\" and .VesselEntered.value == true and "
-      ".FluidEntered.value == false and .BulkViscosity.value == 1 and "
-      ".CaseTitle.value == \"T-101 \\\"north\\\"\" and .\"ImpellerOverhang[10]\".offset == 490 "
-      "and (to_entries | length) == 65)' " +
-      json + " > /dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << out;
+  EXPECT_TRUE(
+      Jq(".blocks.CaseRecord | (.VesselDiameter.value == 61 and .StraightSide.value == "
+         "59 and .ImpellerType.value == \"4\" and .VesselEntered.value == true and "
+         ".FluidEntered.value == false and .BulkViscosity.value == 1 and "
+         ".CaseTitle.value == \"T-101 \\\"north\\\"\" and "
+         ".\"ImpellerOverhang[10]\".offset == 490 and (to_entries | length) == 65)",
+         json))
+      << out;
   EXPECT_NE(out.find("\"VesselDiameter\": {\"offset\": 1, \"value\": 61, \"unit\": \"in\"}"),
             std::string::npos);
 
@@ -140,8 +141,7 @@ TEST_F(CaseCommandsTest, DumpOfTheGoldenRecordNamesEveryValue) {
       std::string::npos)
       << out;
   std::string gasJson = Write("gas.json", Bytes(out.begin(), out.end()));
-  EXPECT_EQ(
-      std::system(("jq -e '.blocks | keys | length == 6' " + gasJson + " > /dev/null").c_str()), 0);
+  EXPECT_TRUE(Jq(".blocks | keys | length == 6", gasJson));
 }
 
 // The installed tool itself: its exit status and where its messages go.

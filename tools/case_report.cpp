@@ -157,11 +157,19 @@ std::string JsonText(const std::string& cp437) {
 std::string JsonReal(Real48 value) {
   if (!value.IsValid()) return "null";
   Real x = value;
+  if (x == 0) return "0";
   char text[64];
-  for (int digits = 1; digits <= 21; ++digits) {
+  int digits = 1;
+  for (; digits <= 21; ++digits) {
     std::snprintf(text, sizeof text, "%.*Lg", digits, x);
     Real48 back = Real(std::strtold(text, nullptr));
     if (std::memcmp(back.Bytes, value.Bytes, 6) == 0) break;
+  }
+  // The same digits without an exponent where a spreadsheet reads them more easily.
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  if (exponent >= -6 && exponent < 15) {
+    int decimals = digits - 1 - exponent;
+    std::snprintf(text, sizeof text, "%.*Lf", decimals > 0 ? decimals : 0, x);
   }
   return text;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -110,6 +111,13 @@ class CaseToolTest : public testing::Test {
       EXPECT_EQ(out.find("No input lies outside") == std::string::npos, c.Flagged) << out;
     }
   }
+
+  // jq's verdict on a JSON file: true when the filter's last output is true.
+  static bool Jq(const std::string& filter, const std::string& file) {
+    std::string command = "jq -e '" + filter + "' " + file + " > /dev/null";
+    return std::system(command.c_str()) == 0;
+  }
+  static bool HaveJq() { return std::system("command -v jq > /dev/null 2>&1") == 0; }
 
   FakeConsole console;
   std::filesystem::path directory;

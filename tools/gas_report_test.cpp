@@ -53,16 +53,17 @@ TEST_F(GasReportTest, ReportPrintsThePagesTheProgramPrinted) {
 }
 
 TEST_F(GasReportTest, JsonNamesEveryValueWithItsUnitAndValidatesWithJq) {
+  if (!HaveJq()) GTEST_SKIP() << "jq is not installed (tools/install-deps.sh installs it)";
   RunProgram(kDesign);
   ASSERT_EQ(Tool({"report", "--format=json", PathOf("aerated.GAS")}), kExitOk) << err;
   std::string json = PathOf("report.json");
   std::ofstream(json) << out;
-  std::string command =
-      "jq -e '(.pages | map(.page)) == [2, 5, 6, 8, 12] and ([.pages[].values[] | "
-      "select(has(\"unit\") | not)] | length) == 0 and .pages[2].values.FlowRegime.value != "
-      "null' " +
-      json + " > /dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << out;
+  EXPECT_TRUE(
+      Jq("(.pages | map(.page)) == [2, 5, 6, 8, 12] and ([.pages[].values[] | "
+         "select(has(\"unit\") | not)] | length) == 0 and "
+         ".pages[2].values.FlowRegime.value != null",
+         json))
+      << out;
   // 2500 gal of water: sp. gr. 1.0 taken as 63.3 lb/ft3.
   EXPECT_NE(out.find("\"MixtureDensity\": {\"value\": 63.3, \"unit\": \"lb/ft3\"}"),
             std::string::npos)

@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake make g++ pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev tmux clang libclang-rt-dev xvfb xauth xterm poppler-utils dpkg-dev file fakeroot"
+  qt6-base-dev tmux clang libclang-rt-dev xvfb xauth xterm poppler-utils dpkg-dev file fakeroot jq"
 
 missing=""
 for p in $packages; do

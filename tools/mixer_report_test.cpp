@@ -55,16 +55,17 @@ TEST_F(MixerReportTest, ReportPrintsThePagesTheProgramPrinted) {
 }
 
 TEST_F(MixerReportTest, JsonNamesEveryValueWithItsUnitAndValidatesWithJq) {
+  if (!HaveJq()) GTEST_SKIP() << "jq is not installed (tools/install-deps.sh installs it)";
   RunProgram(kDesign);
   ASSERT_EQ(Tool({"report", "--format", "json", PathOf("tank1.MIX")}), kExitOk) << err;
   std::string json = PathOf("report.json");
   std::ofstream(json) << out;
   // Valid JSON, four pages, and no value without a unit.
-  std::string command =
-      "jq -e '(.pages | length) == 4 and ([.pages[].values[] | "
-      "select(has(\"unit\") | not)] | length) == 0' " +
-      json + " > /dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << out;
+  EXPECT_TRUE(
+      Jq("(.pages | length) == 4 and ([.pages[].values[] | select(has(\"unit\") | "
+         "not)] | length) == 0",
+         json))
+      << out;
   // The vessel of the worked example by name: D = 61 in (stored exactly), H = 59 in.
   EXPECT_NE(out.find("\"VesselDiameter\": {\"value\": 61, \"unit\": \"in\"}"), std::string::npos)
       << out;
