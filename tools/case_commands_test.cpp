@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -166,6 +167,25 @@ TEST_F(CaseCommandsTest, TheProgramExitsWithTheStatusAndWritesMessagesToStandard
   EXPECT_NE(text("err").find("Usage: casetool"), std::string::npos);
   EXPECT_EQ(run("--version"), kExitOk);
   EXPECT_EQ(text("out").rfind("casetool ", 0), 0u);
+}
+
+// A copy of the tool where no screen library lies beside it: the report cannot draw its pages.
+TEST_F(CaseCommandsTest, AReportWithoutTheScreenLibraryEndsWithStatusThree) {
+  for (const char* installed : {"/usr/share/tessaly/MIX.PIC", "/usr/local/share/tessaly/MIX.PIC"})
+    if (std::filesystem::exists(installed)) GTEST_SKIP() << installed << " is installed";
+  std::filesystem::create_directories(directory / "bin");
+  std::filesystem::copy_file(TESSALY_CASETOOL, directory / "bin" / "casetool");
+  std::string valid = Write("valid.MIX", KnownMixerRecord());
+  std::string command = "cd " + directory.string() + " && bin/casetool report " + valid +
+                        " > /dev/null 2> " + PathOf("err");
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kExitFailure);
+  std::ifstream in(PathOf("err"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+            "casetool: " + valid +
+                ": cannot report a vortane case: the screen file MIX.PIC was "
+                "not found\n");
 }
 
 }  // namespace
