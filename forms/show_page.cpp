@@ -33,26 +33,7 @@ void DrawIntoCells(TextScreen& screen, const FieldDescriptor& field, const std::
   }
 }
 
-// Draws the values of fields 1..n in field-number order from the start of the record; a field
-// whose value would pass the end of the record ends the pass.
-void DrawAllValues(FormsState& forms, bool& overflowed, int& overflowField) {
-  const FieldTable& table = forms.CurrentFieldTable;
-  int n = FieldCount(table);
-  for (int j = 1; j <= n; ++j) {
-    const FieldDescriptor& d = table.Fields[j - 1];
-    if (PackedSize(d) == 0) continue;
-    if (!FieldFits(table, j, forms.RecordSize())) break;
-    bool overflow = false;
-    std::string text = FieldValueText(d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow);
-    if (overflow) {
-      text.resize(d.Width);
-      overflowed = true;
-      overflowField = j;
-    }
-    DrawIntoCells(forms.Screen, d, text);
-  }
-}
-
+// Draws the value of field j (a field that fits the record) into its cells.
 void DrawOneValue(FormsState& forms, int j, bool& overflowed, int& overflowField) {
   const FieldTable& table = forms.CurrentFieldTable;
   const FieldDescriptor& d = table.Fields[j - 1];
@@ -64,6 +45,18 @@ void DrawOneValue(FormsState& forms, int j, bool& overflowed, int& overflowField
     overflowField = j;
   }
   DrawIntoCells(forms.Screen, d, text);
+}
+
+// Draws the values of fields 1..n in field-number order from the start of the record; a field
+// whose value would pass the end of the record ends the pass.
+void DrawAllValues(FormsState& forms, bool& overflowed, int& overflowField) {
+  const FieldTable& table = forms.CurrentFieldTable;
+  int n = FieldCount(table);
+  for (int j = 1; j <= n; ++j) {
+    if (PackedSize(table.Fields[j - 1]) == 0) continue;
+    if (!FieldFits(table, j, forms.RecordSize())) break;
+    DrawOneValue(forms, j, overflowed, overflowField);
+  }
 }
 
 void CopyImage(FormsState& forms, int page, bool overlay) {
