@@ -62,6 +62,17 @@ void FakeConsole::WaitForKey() {
   if (Keys.empty()) throw KeyScriptEnded();
 }
 
+void FakeConsole::Delay(int milliseconds) {
+  Messages.push_back(RowText(kScreenRows));
+  ClockMs += milliseconds;
+}
+
+bool FakeConsole::ShowedMessage(std::string_view text) const {
+  for (const std::string& line : Messages)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
 std::string FakeConsole::RowText(int row) const {
   std::string cp437;
   for (int c = 1; c <= kScreenColumns; ++c) cp437 += CharAt(row, c);

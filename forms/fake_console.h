@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/console.h"
 
@@ -27,7 +28,9 @@ class FakeConsole : public Console {
   void WaitForKey() override;
   void SetCursorShape(CursorShape shape) override { Cursor = shape; }
   void Beep() override { ++Beeps; }
-  void Delay(int milliseconds) override { ClockMs += milliseconds; }
+  // Keeps the message line as it stood at the wait: a refusal's text is gone again once its
+  // 2.5 s are over.
+  void Delay(int milliseconds) override;
   bool HasColour() override { return Colour; }
 
   // The screen last shown: one row as UTF-8 (1-based), the whole screen, one attribute.
@@ -36,6 +39,8 @@ class FakeConsole : public Console {
   std::uint8_t AttrAt(int row, int column) const;
   char CharAt(int row, int column) const;  // the CP437 code as a char
   bool KeysLeft() const { return !Keys.empty(); }
+  // Row 25 showed the text at one of the delays.
+  bool ShowedMessage(std::string_view text) const;
 
   VideoBuffer Shown{};
   int CursorRow = 1;
@@ -46,4 +51,5 @@ class FakeConsole : public Console {
   int Shows = 0;
   bool Colour = true;
   std::deque<int> Keys;  // raw key codes: a character, or 0 followed by a scan code
+  std::vector<std::string> Messages;  // row 25 at every delay, in order
 };

@@ -16,16 +16,6 @@
 #include "gasmixer/main_menu.h"
 #include "vessel/head_geometry.h"
 
-// Remembers the message line whenever the program waits on it (a refusal, a report).
-class MessageConsole : public FakeConsole {
- public:
-  void Delay(int milliseconds) override {
-    Messages.push_back(RowText(25));
-    FakeConsole::Delay(milliseconds);
-  }
-  std::vector<std::string> Messages;
-};
-
 inline bool Has(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
@@ -75,6 +65,6 @@ class GasProgramTest : public testing::Test {
     return Has(Row(25), part);
   }
 
-  MessageConsole console;
+  FakeConsole console;
   GasMixerState state;
 };

@@ -49,7 +49,11 @@ TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent), Dialogs(StandardDialo
   createActions();
 }
 
-TMainFrm::~TMainFrm() = default;
+TMainFrm::~TMainFrm() {
+  // The document windows close after this body has run, and each close activates another:
+  // the menus must not be updated on a main window that is being taken apart.
+  disconnect(MdiArea, nullptr, this, nullptr);
+}
 
 void TMainFrm::createActions() {
   QMenuBar* bar = menuBar();

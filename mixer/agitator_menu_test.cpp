@@ -18,7 +18,7 @@ class AgitatorMenuTest : public MixerDialogueTest {
   void AxialTurbine() {
     ASSERT_TRUE(Run("1\r\r\r\r\r\r\r200\rA"));
     console.Beeps = 0;
-    console.Waited.clear();
+    console.Messages.clear();
   }
 };
 

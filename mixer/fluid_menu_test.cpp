@@ -76,7 +76,7 @@ TEST_F(FluidMenuTest, PhasesWithoutAMixtureAreRefusedAndKept) {
 
   // Not entered yet: the next F)luid starts again from the phases as they were typed.
   fluid.FluidEntered = false;
-  console.Waited.clear();
+  console.Messages.clear();
   EXPECT_FALSE(Run(""));
   EXPECT_EQ(FieldText(kFluidPage, 1), "     1000.0");
   EXPECT_EQ(FieldText(kFluidPage, 2), "       10.0");

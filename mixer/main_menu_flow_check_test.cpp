@@ -46,7 +46,7 @@ class ProgramFlowCheckTest : public testing::Test {
     return text;
   }
 
-  WatchingConsole console;
+  FakeConsole console;
   MixerState state;
 };
 
@@ -60,7 +60,7 @@ TEST_F(ProgramFlowCheckTest, TheShaftIsNeverSizedFromAnEarlierBatch) {
   EXPECT_EQ(ShaftField(7), "       15.36");
   // B)ulk at 5000 cP: Re = 87.22, so Np = 56.56854 x 0.2^0.5 / 87.22^0.5 = 2.7088 and
   // P = 0.60938 HP, a torque of 63025 x 0.60938 / 100 / 12 = 32.01 ft lb.
-  console.Waited.clear();
+  console.Messages.clear();
   Run("F\rB\r\r5000\r\r\rAD\r");
   if (!console.ShowedMessage(kShaftRefused)) {
     ASSERT_TRUE(ShaftPageShown());

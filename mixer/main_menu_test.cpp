@@ -52,7 +52,7 @@ class MainMenuTest : public testing::Test {
     }
   }
 
-  WatchingConsole console;
+  FakeConsole console;
   MixerState state;
   MixerModules modules;
   std::string Ran;
@@ -86,15 +86,15 @@ TEST_F(MainMenuTest, AAndDAreRefusedUntilTheirDataExist) {
     state.Fluid.FluidEntered = c.fluid;
     state.Agitator.AgitatorDone = c.agitator;
     Ran.clear();
-    console.Waited.clear();
+    console.Messages.clear();
     console.ClockMs = 0;
     console.Beeps = 0;
     Run(c.keys);
     EXPECT_EQ(Ran, c.ran);
     bool refused = *c.refusal != '\0';
-    ASSERT_EQ(console.Waited.size(), refused ? 1u : 0u);
+    ASSERT_EQ(console.Messages.size(), refused ? 1u : 0u);
     if (!refused) continue;
-    EXPECT_EQ(Trim(console.Waited[0]), c.refusal);
+    EXPECT_EQ(Trim(console.Messages[0]), c.refusal);
     EXPECT_EQ(console.ClockMs, 2500);
     EXPECT_EQ(console.Beeps, 1);
   }
@@ -112,8 +112,8 @@ TEST_F(MainMenuTest, NewPutsBackTheNewValuesAndDIsRefusedAgain) {
   state.Fluid.MixtureDensity = 61.0;
   EXPECT_FALSE(Run("N\rD\r"));
   EXPECT_EQ(Ran, "");
-  ASSERT_EQ(console.Waited.size(), 1u);
-  EXPECT_EQ(Trim(console.Waited[0]), "You must Run Agitator Routine First");
+  ASSERT_EQ(console.Messages.size(), 1u);
+  EXPECT_EQ(Trim(console.Messages[0]), "You must Run Agitator Routine First");
 
   const VesselData& v = state.Vessel;
   const FluidData& f = state.Fluid;
@@ -283,7 +283,7 @@ TEST_F(StartTest, AMissingOrBrokenLibraryEndsTheProgramNamingTheFile) {
 // The program on the compiled MIX.PIC and mix.inp: the menu, its help, and a case saved and
 // loaded back through the file list.
 TEST(CompiledMenuTest, TheMenuHelpAndCaseFilesOnTheRealPages) {
-  WatchingConsole console;
+  FakeConsole console;
   MixerState state(console);
   StartProgram(state, TESSALY_MIX_INP, TESSALY_MIX_PIC);
   const ScreenImage& help = state.Forms.Library.PageImages[kMainHelpPage];

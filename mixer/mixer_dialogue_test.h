@@ -16,22 +16,6 @@
 #include "mixer/fluid_data.h"
 #include "vessel/vessel_data.h"
 
-// Keeps what the message line showed whenever the program waited: a refusal's text is gone
-// again once its 2.5 s are over.
-class WatchingConsole : public FakeConsole {
- public:
-  void Delay(int milliseconds) override {
-    Waited.push_back(RowText(25));
-    FakeConsole::Delay(milliseconds);
-  }
-  bool ShowedMessage(std::string_view text) const {
-    for (const std::string& line : Waited)
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> Waited;
-};
-
 class MixerDialogueTest : public testing::Test {
  protected:
   MixerDialogueTest() : forms(console, 293) {
@@ -88,7 +72,7 @@ class MixerDialogueTest : public testing::Test {
     return console.CursorRow == d.Row && console.CursorColumn == d.Column + d.Width;
   }
 
-  WatchingConsole console;
+  FakeConsole console;
   FormsState forms;
   VesselData vessel{};
   FluidData fluid{};

@@ -43,7 +43,7 @@ TEST_F(ShaftMenuTest, WorkedExampleOnThePage) {
   EXPECT_EQ(Shown(10), "  1.50");  // steady bearing
   EXPECT_EQ(Shown(15), "    190.13");
   EXPECT_EQ(Shown(16), "    653.38");
-  EXPECT_TRUE(console.Waited.empty());  // no notice
+  EXPECT_TRUE(console.Messages.empty());  // no notice
   EXPECT_TRUE(Run("A"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(ShaftMenuTest, NoStockSizeShowsStarsAndSaysWhichShaft) {
   // Strength alone beyond 9 in: both shafts.
   agitator.AgitatorPower = 800.0;
   agitator.ImpellerSpeed = 30.0;
-  console.Waited.clear();
+  console.Messages.clear();
   EXPECT_TRUE(Run("A"));
   EXPECT_TRUE(console.ShowedMessage("Both shafts need more than 9 in"));
   EXPECT_EQ(Shown(10), "******");

@@ -16,16 +16,6 @@ namespace {
 
 #if defined(TESSALY_MIX_PIC) && defined(TESSALY_GAS_PIC)
 
-// Remembers the message line whenever the program waits on it (a refusal, a printed page).
-class MessageConsole : public FakeConsole {
- public:
-  void Delay(int milliseconds) override {
-    Messages.push_back(RowText(25));
-    FakeConsole::Delay(milliseconds);
-  }
-  std::vector<std::string> Messages;
-};
-
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -77,7 +67,7 @@ class VesselMenuTest : public testing::Test {
   }
 
   const Program& program;
-  MessageConsole console;
+  FakeConsole console;
   FormsState forms;
   VesselData vessel;
 };
