@@ -4,6 +4,7 @@
 #include "launcher/text_print.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -40,20 +41,21 @@ class RecordingEngine : public QPaintEngine {
   std::vector<DrawnText> Drawn;
 };
 
-// A page 600 x 100 pixels at 96 dpi.
+// A page 600 pixels wide at 96 dpi, as high as asked.
 class RecordingDevice : public QPaintDevice {
  public:
+  explicit RecordingDevice(int height = 100) : Height(height) {}
   QPaintEngine* paintEngine() const override { return &Engine; }
   int metric(PaintDeviceMetric metric) const override {
     switch (metric) {
       case PdmWidth:
         return 600;
       case PdmHeight:
-        return 100;
+        return Height;
       case PdmWidthMM:
         return 159;
       case PdmHeightMM:
-        return 26;
+        return Height * 254 / 960;
       case PdmDpiX:
       case PdmDpiY:
       case PdmPhysicalDpiX:
@@ -71,13 +73,27 @@ class RecordingDevice : public QPaintDevice {
     return 0;
   }
 
+  int Height;
   mutable RecordingEngine Engine;
 };
 
+// The machine's fixed-pitch font, whichever face that is: every expectation below is derived
+// from the metrics of the face actually used.
 QFont TestFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(20);
   return font;
+}
+
+// The distance from one line to the next in the test font on device.
+qreal LineSpacing(QPaintDevice& device) {
+  return QFontMetricsF(QFont(TestFont(), &device), &device).lineSpacing();
+}
+
+// A page on which exactly four lines of the test font fit, with room to spare for half a line.
+int FourLinePageHeight() {
+  RecordingDevice probe;
+  return static_cast<int>(4.5 * LineSpacing(probe));
 }
 
 }  // namespace
@@ -102,7 +118,7 @@ void TextPrintTest::SplitsTextIntoLinesAsAFileHoldsThem() {
 }
 
 void TextPrintTest::WritesEveryLineInOrderInTheFontPageByPage() {
-  RecordingDevice device;
+  RecordingDevice device(FourLinePageHeight());
   int newPages = 0;
   const PrintTarget target{&device,
                            [&] {
@@ -111,7 +127,7 @@ void TextPrintTest::WritesEveryLineInOrderInTheFontPageByPage() {
                              return true;
                            },
                            [] { return false; }};
-  // Four lines of about 24 px fit on a 100 px page: the empty line takes a line of its own.
+  // Four lines fit on the page: the empty line takes a line of its own.
   const QStringList lines{"line 1", "line 2", "", "line 4", "line 5", "line 6"};
   QCOMPARE(PrintLines(target, TestFont(), lines), QString());
 
@@ -125,11 +141,13 @@ void TextPrintTest::WritesEveryLineInOrderInTheFontPageByPage() {
     QCOMPARE(drawn[i].Page, pages[i]);
     QCOMPARE(drawn[i].Family, TestFont().family());
   }
-  // "line 4" sits three line spacings below "line 1"; a new page starts at the top again.
-  const qreal spacing = drawn[1].Y - drawn[0].Y;
-  QVERIFY(spacing > 15);
+  // One line spacing of the font from line to line, "line 4" three below "line 1"; a new page
+  // starts at the top again.
+  const qreal spacing = LineSpacing(device);
+  QCOMPARE(drawn[1].Y - drawn[0].Y, spacing);
   QCOMPARE(drawn[2].Y - drawn[0].Y, 3 * spacing);
   QCOMPARE(drawn[3].Y, drawn[0].Y);
+  QCOMPARE(drawn[4].Y - drawn[3].Y, spacing);
 }
 
 void TextPrintTest::EmptyTextWritesNoLines() {
@@ -144,14 +162,14 @@ void TextPrintTest::EmptyTextWritesNoLines() {
 void TextPrintTest::DeviceErrorsEndThePrintKeepingLinesWritten() {
   const QStringList lines{"a", "b", "c", "d", "e", "f"};
   {  // an I/O error after the second line
-    RecordingDevice device;
+    RecordingDevice device(FourLinePageHeight());
     const PrintTarget target{&device, [] { return true; },
                              [&] { return device.Engine.Drawn.size() >= 2; }};
     QCOMPARE(PrintLines(target, TestFont(), lines), QString("The printer reported an I/O error."));
     QCOMPARE(device.Engine.Drawn.size(), size_t{2});
   }
   {  // the second page cannot start
-    RecordingDevice device;
+    RecordingDevice device(FourLinePageHeight());
     const PrintTarget target{&device, [] { return false; }, [] { return false; }};
     QCOMPARE(PrintLines(target, TestFont(), lines),
              QString("The printer could not start a new page."));
@@ -172,9 +190,10 @@ void TextPrintTest::PrintsToPdfPrinter() {
   QVERIFY(pdf.open(QIODevice::ReadOnly));
   const QByteArray bytes = pdf.readAll();
   QVERIFY(bytes.startsWith("%PDF"));
-  // 150 lines of 24 px at 96 dpi on an A4 or letter page (about 1000 px): several pages.
-  const qsizetype pages = bytes.count("/Type /Page\n");
-  QVERIFY2(pages >= 3 && pages <= 5, QByteArray::number(pages).constData());
+  // As many pages as 150 lines of the font take on the printer's page.
+  const int linesPerPage = static_cast<int>(printer.height() / LineSpacing(printer));
+  QVERIFY(linesPerPage > 10);
+  QCOMPARE(bytes.count("/Type /Page\n"), qsizetype{(150 + linesPerPage - 1) / linesPerPage});
 
   // A folder that does not exist: the channel cannot be opened.
   printer.setOutputFileName(dir.filePath("missing/out.pdf"));
