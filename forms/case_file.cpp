@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "forms/cp437.h"
 #include "forms/ending_signals.h"
 #include "forms/file_list.h"
 #include "forms/forms_state.h"
@@ -175,7 +176,7 @@ std::string WithExtension(std::string_view name, std::string_view extension) {
 void ReportOutcome(FormsState& forms, const IoOutcome& outcome) {
   if (outcome.Refused) {
     forms.IoFailed = true;
-    ReportError(forms.Screen, outcome.Reason);
+    ReportError(forms.Screen, FileNameToCp437(outcome.Reason));
     forms.Screen.WaitForKey();
     return;
   }
@@ -213,30 +214,35 @@ bool SaveCaseRecord(FormsState& forms, const CaseFileSetup& setup,
     forms.ClearScreenData();
     forms.CurrentPage = setup.NamePage;
     PageValues values(forms, setup.NamePage, forms.ScreenDataRecord);
-    values.SetString(1, forms.CaseFileName);
-    values.SetString(2, forms.DataDirectory);
+    values.SetString(1, FileNameToCp437(forms.CaseFileName));
+    values.SetString(2, FileNameToCp437(forms.DataDirectory));
     std::string offered = values.GetString(1);
     ShowMessage(screen, "Type the File Name -- Press Enter -- ESC to Cancel");
     ShowPage(forms, setup.NamePage, kScreenMode, true, 1, true, forms.ExitKeys, forms.ResultKey);
     if (forms.ResultKey == 27) return false;
     std::string typed = values.GetString(1);
-    // Enter on the offered name keeps the whole name, also one longer than the field.
-    std::string name = typed == offered ? forms.CaseFileName : typed;
-    name = TrimSpaces(name);
-    std::string problem = CaseNameProblem(name);
+    // Enter on the offered name keeps the whole name as it is on the disk, also one longer than
+    // the field or with characters the screen shows as '?'. A typed name is CP437 on the screen
+    // and UTF-8 on the disk; its control codes are judged on the typed codes, whose glyphs
+    // would pass as letters in UTF-8.
+    bool offeredKept = typed == offered;
+    std::string name = TrimSpaces(offeredKept ? forms.CaseFileName : Cp437ToFileName(typed));
+    std::string problem = offeredKept ? "" : CaseNameProblem(TrimSpaces(typed));
+    if (problem.empty()) problem = CaseNameProblem(name);
     if (!problem.empty()) {
       Refuse(screen, problem);
       continue;
     }
     name = WithExtension(name, setup.Extension);
     std::string path = forms.DataDirectory + name;
+    std::string shownName = FileNameToCp437(name);
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
       if (!S_ISREG(info.st_mode)) {
-        Refuse(screen, " " + name.substr(0, 40) + " is no case file: choose another name");
+        Refuse(screen, " " + shownName.substr(0, 40) + " is no case file: choose another name");
         continue;
       }
-      std::string question = " " + name + " exists -- Replace it ? [ Y / N ] ";
+      std::string question = " " + shownName + " exists -- Replace it ? [ Y / N ] ";
       if (question.size() > 79) question = " The file exists -- Replace it ? [ Y / N ] ";
       ShowMessage(screen, question);
       if (ReadKeyInSet(screen, "YN") == 'N') continue;

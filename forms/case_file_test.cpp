@@ -274,6 +274,39 @@ TEST_F(CaseDialogueTest, LoadReadsThePickedFileAndNamesIt) {
   EXPECT_EQ(forms.CaseFilePath, folder.File("B.MIX"));
 }
 
+// Names outside ASCII: the list shows each as the screen can (the UTF-8 name in its CP437
+// glyphs, '?' where there is none or where the bytes are no UTF-8), loads the file by its real
+// name, and S)ave offers the name shown and saves to the real one when it is kept.
+TEST_F(CaseDialogueTest, ANameOutsideAsciiIsShownAsItsGlyphsAndLoadsByItsRealName) {
+  struct Case {
+    const char* disk;
+    const char* shown;  // the screen's glyphs as UTF-8 text
+  };
+  const Case kCases[] = {
+      {"tänk 1.MIX", "tänk 1.MIX"},
+      {"€5.MIX", "?5.MIX"},             // the euro sign has no CP437 glyph
+      {"t\xE4nk 2.MIX", "t?nk 2.MIX"},  // Latin-1, not UTF-8
+  };
+  std::uint8_t seed = 20;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.disk);
+    fs::remove_all(folder.Path);
+    fs::create_directory(folder.Path);
+    folder.Put(c.disk, Pattern(kSize, ++seed));
+    std::vector<std::uint8_t> record;
+    console.Type("\r");
+    ASSERT_TRUE(LoadCaseRecord(forms, "MIX", kSize, record));
+    EXPECT_EQ(console.RowText(6).find(std::string(c.shown) + "   "), 9u);  // row 0, column 0
+    EXPECT_EQ(record, Pattern(kSize, seed));
+    EXPECT_EQ(forms.CaseFileName, c.disk);
+
+    EXPECT_TRUE(Save("\ry"));  // the offered name kept: the file replaced, no second file
+    EXPECT_EQ(Row(8).find(std::string(c.shown) + " "), 18u);
+    EXPECT_EQ(folder.Get(c.disk), Pattern(kSize, 3));
+    EXPECT_EQ(folder.Entries(), 1);
+  }
+}
+
 TEST_F(CaseDialogueTest, AShortFileOrADirectoryLoadsNothing) {
   folder.Put("A.MIX", Pattern(kSize - 1, 1));
   fs::create_directory(folder.Path / "B.MIX");

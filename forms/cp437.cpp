@@ -54,6 +54,41 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The character that starts at byte i: its length in bytes and its code point in cp, or 0 when
+// the bytes there are not UTF-8 (a stray continuation byte, a sequence cut short, an overlong
+// form, a surrogate or a code point beyond U+10FFFF).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
+  auto b = static_cast<unsigned char>(text[i]);
+  std::size_t extra;
+  char32_t least;  // the smallest code point of a sequence of this length
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  } else if ((b & 0xE0) == 0xC0) {
+    cp = b & 0x1F;
+    extra = 1;
+    least = 0x80;
+  } else if ((b & 0xF0) == 0xE0) {
+    cp = b & 0x0F;
+    extra = 2;
+    least = 0x800;
+  } else if ((b & 0xF8) == 0xF0) {
+    cp = b & 0x07;
+    extra = 3;
+    least = 0x10000;
+  } else {
+    return 0;
+  }
+  for (std::size_t k = 1; k <= extra; ++k) {
+    if (i + k >= text.size()) return 0;
+    auto c = static_cast<unsigned char>(text[i + k]);
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = cp << 6 | (c & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return 1 + extra;
+}
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kCp437[code]; }
@@ -75,34 +110,29 @@ std::string Cp437ToUtf8(std::string_view cp437) {
 bool Utf8ToCp437(std::string_view utf8, std::string& cp437) {
   cp437.clear();
   for (std::size_t i = 0; i < utf8.size();) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t cp;
-    int extra;
-    if (b < 0x80) {
-      cp = b;
-      extra = 0;
-    } else if ((b & 0xE0) == 0xC0) {
-      cp = b & 0x1F;
-      extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      cp = b & 0x0F;
-      extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      cp = b & 0x07;
-      extra = 3;
-    } else {
-      return false;
-    }
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= utf8.size()) return false;
-      auto c = static_cast<unsigned char>(utf8[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = cp << 6 | (c & 0x3F);
-    }
-    i += 1 + extra;
+    char32_t cp = 0;
+    std::size_t length = DecodeUtf8(utf8, i, cp);
+    if (length == 0) return false;
+    i += length;
     int code = UnicodeToCp437(cp);
     if (code < 0) return false;
     cp437 += static_cast<char>(code);
   }
   return true;
 }
+
+std::string FileNameToCp437(std::string_view name) {
+  std::string shown;
+  shown.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    char32_t cp = 0;
+    std::size_t length = DecodeUtf8(name, i, cp);
+    int code = length == 0 ? -1 : UnicodeToCp437(cp);
+    i += length == 0 ? 1 : length;
+    // Codes below 32 would move the cursor or ring the bell where the name is written.
+    shown += code < 32 || code == 127 ? '?' : static_cast<char>(code);
+  }
+  return shown;
+}
+
+std::string Cp437ToFileName(std::string_view cp437) { return Cp437ToUtf8(cp437); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "forms/cp437.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
@@ -38,18 +39,8 @@ constexpr char kDoubleLine = static_cast<char>(205);
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
 
-// A name from the disk as the screen may show it: control codes would move the cursor or beep.
-std::string Printable(std::string_view text) {
-  std::string shown(text);
-  for (char& ch : shown) {
-    auto code = static_cast<unsigned char>(ch);
-    if (code < 32 || code == 127) ch = '?';
-  }
-  return shown;
-}
-
 std::string CellText(const std::string& name) {
-  std::string shown = Printable(name);
+  std::string shown = FileNameToCp437(name);
   if (shown.size() > static_cast<std::size_t>(kNameCells))
     shown = shown.substr(0, kNameCells - 1) + "~";
   return shown;
@@ -90,7 +81,8 @@ class FileGrid {
     if (RowCount() > kVisibleRows)
       count += ", rows " + std::to_string(Top + 1) + "-" + std::to_string(Top + kVisibleRows) +
                " of " + std::to_string(RowCount());
-    std::string current = Exists(Row, Column) ? Printable(Names[Row * kGridColumns + Column]) : "";
+    std::string current =
+        Exists(Row, Column) ? FileNameToCp437(Names[Row * kGridColumns + Column]) : "";
     int room = kGridWidth - static_cast<int>(count.size()) - 2;
     if (room < 0) room = 0;
     if (static_cast<int>(current.size()) > room) current = current.substr(0, room);
@@ -240,7 +232,7 @@ void CheckIoResult(FormsState& forms, int code, std::string_view reason) {
   forms.IoFailed = code != 0;
   if (code == 0) return;
   ReportError(forms.Screen, IoErrorText(code));
-  if (!reason.empty()) ShowMessage(forms.Screen, Printable(reason.substr(0, 79)));
+  if (!reason.empty()) ShowMessage(forms.Screen, FileNameToCp437(reason).substr(0, 79));
   forms.Screen.WaitForKey();
 }
 
@@ -285,16 +277,17 @@ void ChangeDataDirectory(FormsState& forms) {
   forms.ClearScreenData();
   forms.CurrentPage = kDataDirectoryPage;
   PageValues values(forms, kDataDirectoryPage, forms.ScreenDataRecord);
-  std::string shown = forms.DataDirectory.substr(0, kDirectoryFieldWidth);
+  std::string shown = FileNameToCp437(forms.DataDirectory).substr(0, kDirectoryFieldWidth);
   values.SetString(1, shown);
   ShowMessage(forms.Screen, "Type the Data Directory -- Press Enter");
   ShowPage(forms, kDataDirectoryPage, kScreenMode, false, 1, false, forms.ExitKeys,
            forms.ResultKey);
   std::string typed = values.GetString(1);
-  // Left without typing: the field holds the directory's first 44 characters, and a longer
-  // directory is kept whole rather than cut to them.
-  if (typed != shown || forms.DataDirectory.size() <= shown.size())
-    forms.DataDirectory = TrimSpaces(typed);
+  std::string entry = TrimSpaces(typed);
+  // Left as offered, the directory stays whole: the field holds only its first 44 characters,
+  // and '?' where the screen has no glyph for a character of its name. An emptied field keeps
+  // it too.
+  if (typed != shown && !entry.empty()) forms.DataDirectory = Cp437ToFileName(entry);
   AddSeparator(forms.DataDirectory);
 }
 
@@ -374,7 +367,7 @@ std::string SelectFile(FormsState& forms, std::string_view wildcard) {
   std::string searched = forms.DataDirectory;
   AddSeparator(searched);
   searched += wildcard;
-  searched = Printable(searched);
+  searched = FileNameToCp437(searched);
   if (searched.size() > kHeaderText)  // the end of a long path says more than its start
     searched = "..." + searched.substr(searched.size() - (kHeaderText - 3));
   std::string header = CenterFill(' ', static_cast<int>(searched.size()) + 2, searched);

@@ -58,8 +58,9 @@ void InitFileUnit(FormsState& forms);
 // name or a directory on it (a damaged screen file may lack the page).
 bool HasNameField(const FormsState& forms, int page);
 
-// The C)hange directory command: edits the data directory on page 20. A screen file without
-// the page's field is refused on the message line and the directory kept.
+// The C)hange directory command: edits the data directory on page 20. The entry left as it
+// was offered, or emptied, keeps the directory as it is. A screen file without the page's field
+// is refused on the message line and the directory kept.
 void ChangeDataDirectory(FormsState& forms);
 
 // A DOS wildcard ("*.MIX", "A?.GAS") against a file name, letters in either case.

@@ -166,9 +166,25 @@ TEST_F(FileListTest, ChangeDataDirectoryStoresTheEntryWithASeparator) {
   console.Type("/tmp/cases\r");
   ChangeDataDirectory(forms);
   EXPECT_EQ(forms.DataDirectory, "/tmp/cases/");
-  console.Type(" \r");  // only a blank: the root
+}
+
+TEST_F(FileListTest, AnEmptiedEntryKeepsTheDataDirectory) {
+  // Typing starts a new entry, so a blank, or a typed character taken back, empties it.
+  for (const char* keys : {" \r", "x{Bksp}\r", "   \r"}) {
+    SCOPED_TRACE(keys);
+    forms.DataDirectory = "/tmp/cases/";
+    console.Type(keys);
+    ChangeDataDirectory(forms);
+    EXPECT_EQ(forms.DataDirectory, "/tmp/cases/");
+  }
+}
+
+TEST_F(FileListTest, ADirectoryWithCharactersOutsideAsciiIsShownAndKeptWhole) {
+  forms.DataDirectory = "/srv/K\xC3\xBChlung/t\xE4nke";  // u umlaut in UTF-8, a Latin-1 byte
+  console.Type("\r");
   ChangeDataDirectory(forms);
-  EXPECT_EQ(forms.DataDirectory, "/");
+  EXPECT_NE(console.RowText(6).find("/srv/Kühlung/t?nke "), std::string::npos);
+  EXPECT_EQ(forms.DataDirectory, "/srv/K\xC3\xBChlung/t\xE4nke/");
 }
 
 TEST_F(FileListTest, LeavingTheFieldUntouchedKeepsALongDirectoryWhole) {
