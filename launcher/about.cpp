@@ -1,5 +1,6 @@
 #include "launcher/about.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QShowEvent>
 
 #include "launcher/box_parts.h"
+#include "launcher/program_start.h"
 
 #ifndef TESSALY_VERSION
 #define TESSALY_VERSION "1.0.0"
@@ -40,10 +42,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Labels[i]->setObjectName(QString("Label%1").arg(i + 1));
     grid->addWidget(Labels[i], i, 1);
   }
+  CaseFolderLabel = new QLabel(
+      tr("Cases are saved in the case folder %1.").arg(QDir::toNativeSeparators(CaseFolder())),
+      Panel1);
+  CaseFolderLabel->setObjectName("CaseFolderLabel");
+  CaseFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  grid->addWidget(CaseFolderLabel, 7, 1);
   QFont nameFont = Labels[0]->font();
   nameFont.setBold(true);
   Labels[0]->setFont(nameFont);
-  grid->setRowMinimumHeight(7, 4);
+  grid->setRowMinimumHeight(8, 4);
 
   OKButton = AddPanelAndOkButton(this, Panel1);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -16,7 +16,8 @@ class TAboutBox : public QDialog {
 
   QFrame* Panel1;
   QLabel* ProgramIcon;
-  QLabel* Labels[7];  // the suite, its version, the programs, where to report problems
+  QLabel* Labels[7];        // the suite, its version, the programs, where to report problems
+  QLabel* CaseFolderLabel;  // where the programs save their cases
   QPushButton* OKButton;
 
  protected:

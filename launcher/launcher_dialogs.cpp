@@ -9,8 +9,8 @@
 
 LauncherDialogs StandardDialogs() {
   LauncherDialogs dialogs;
-  dialogs.ChooseDocument = [](QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, QObject::tr("Open"), QString(), kDocumentFilter);
+  dialogs.ChooseDocument = [](QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, QObject::tr("Open"), folder, kDocumentFilter);
   };
   dialogs.ConfirmPrint = [](QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);

@@ -10,8 +10,9 @@ class QPrinter;
 class QWidget;
 
 struct LauncherDialogs {
-  // The file-open dialog of the documents: the chosen file, or "" when the user cancels.
-  std::function<QString(QWidget* parent)> ChooseDocument;
+  // The file-open dialog of the documents, starting in folder: the chosen file, or "" when the
+  // user cancels.
+  std::function<QString(QWidget* parent, const QString& folder)> ChooseDocument;
   // The print dialog: true when the user confirms printing on printer.
   std::function<bool(QPrinter& printer, QWidget* parent)> ConfirmPrint;
   // The printer set-up dialog; its settings stay on printer for later prints.

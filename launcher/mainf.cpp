@@ -1,6 +1,8 @@
 #include "launcher/mainf.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -12,6 +14,10 @@
 #include "launcher/editun.h"
 #include "launcher/program_start.h"
 #include "launcher/startun.h"
+
+#ifndef TESSALY_DATA_DIR
+#define TESSALY_DATA_DIR "/usr/local/share/tessaly"
+#endif
 
 namespace {
 
@@ -25,9 +31,18 @@ void AddDisabled(QMenu* menu, const QString& caption) {
   menu->addAction(caption)->setEnabled(false);
 }
 
+QStringList StandardDocumentFolders() {
+  QStringList folders;
+  if (QCoreApplication::instance())
+    folders << QDir(QCoreApplication::applicationDirPath()).filePath("../share/tessaly");
+  folders << TESSALY_DATA_DIR;
+  return folders;
+}
+
 }  // namespace
 
-TMainFrm::TMainFrm(QWidget* parent) : QMainWindow(parent), Dialogs(StandardDialogs()) {
+TMainFrm::TMainFrm(QWidget* parent)
+    : QMainWindow(parent), Dialogs(StandardDialogs()), DocumentFolders(StandardDocumentFolders()) {
   setWindowTitle(tr("Tessaly Demo Programs"));
 
   MdiArea = new QMdiArea(this);
@@ -114,10 +129,18 @@ TStart* TMainFrm::CreateStart() {
 
 void TMainFrm::SetHint(const QString& text) { Panel1->setText(text); }
 
+QString TMainFrm::DocumentFolder() const {
+  const QString current = QDir::currentPath();
+  for (const QString& folder : QStringList{current} + DocumentFolders)
+    if (QFileInfo(QDir(folder).filePath("sales.txt")).isFile()) return QDir::cleanPath(folder);
+  return current;
+}
+
 void TMainFrm::StartProgram(const QString& programFile) {
-  // Whether the program was found and started is not shown: the launcher stays as it was.
-  StartProgramFile(programFile);
+  // A program that is not installed, or no terminal to run it in, is reported in a message box.
+  const QString failure = StartProgramFile(programFile);
   SetHint(QString());
+  if (!failure.isEmpty()) Dialogs.ShowError(this, failure);
 }
 
 TEditForm* TMainFrm::OpenReader(const QString& fileName) {
@@ -132,7 +155,7 @@ TEditForm* TMainFrm::OpenReader(const QString& fileName) {
 }
 
 void TMainFrm::OpenDocument() {
-  const QString fileName = Dialogs.ChooseDocument(this);
+  const QString fileName = Dialogs.ChooseDocument(this, DocumentFolder());
   if (fileName.isEmpty()) return;
   SetHint(QString());
   OpenReader(fileName);
@@ -140,8 +163,9 @@ void TMainFrm::OpenDocument() {
 
 void TMainFrm::Ordering() {
   SetHint(QString());
-  // The current directory when the command is given, not the launcher's own folder.
-  OpenReader(QDir::current().filePath("sales.txt"));
+  // The current directory when the command is given, not the launcher's own folder; the
+  // installed documents when it has no sales.txt.
+  OpenReader(QDir(DocumentFolder()).filePath("sales.txt"));
 }
 
 void TMainFrm::ShowAbout() {

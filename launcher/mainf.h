@@ -37,8 +37,16 @@ class TMainFrm : public QMainWindow {
   // Sets the status panel's one-line hint; "" clears it.
   void SetHint(const QString& text);
 
+  // The folder of the suite's documents: the current directory when sales.txt is there, else
+  // the first of DocumentFolders that holds it, else the current directory. Ordering reads
+  // sales.txt there and the open dialog starts there.
+  QString DocumentFolder() const;
+
   LauncherDialogs Dialogs;  // tests replace them with answers that do not block
   QPrinter Printer;         // the printer of every reader; Print Setup changes it for later prints
+  // Where the documents are looked for after the current directory: share/tessaly beside the
+  // launcher's folder, then the data folder it was built for.
+  QStringList DocumentFolders;
   QMdiArea* MdiArea;
   QLabel* Panel1;
   QMenu* MixerDemos;

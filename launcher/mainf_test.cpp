@@ -70,9 +70,10 @@ class MainFrmTest : public QObject {
   void StatusPanelAfterEachCommand();
   void DisabledItemsDoNothing();
   void EachProgramItemStartsItsProgramInTheTerminal();
-  void MissingProgramLeavesLauncherUnchangedAndSilent();
+  void MissingProgramIsNamedInAMessageBoxAndNothingElseChanges();
   void OpeningSameFileTwiceGivesTwoIndependentWindows();
   void OrderingReadsSalesTxtOfCurrentDirectoryAtTheTime();
+  void DocumentsAreFoundInTheDataFolderFromAnyFolder();
   void ReaderMenuMergesWhileReaderIsActive();
   void ExitClosesMainWindow();
   void AboutBoxIsModalAndClosesWithOk();
@@ -82,6 +83,7 @@ class MainFrmTest : public QObject {
  private:
   ScopedPathAndDirectory* Restore = nullptr;
   QTemporaryDir* Dir = nullptr;
+  ScopedHome* Home = nullptr;
   std::unique_ptr<TMainFrm> MainFrm;
   DialogLog Log;
   QString TerminalRecord;
@@ -93,6 +95,8 @@ void MainFrmTest::init() {
   Dir = new QTemporaryDir;
   QVERIFY(QDir(Dir->path()).mkdir("bin"));
   QVERIFY(QDir(Dir->path()).mkdir("work"));
+  QVERIFY(QDir(Dir->path()).mkdir("data"));
+  Home = new ScopedHome(Dir->filePath("home"), Dir->filePath("home/Documents"));
   // PATH holds only a fake terminal that records what it was asked to run.
   TerminalRecord = Dir->filePath("terminal.args");
   QVERIFY(WriteFakeTerminal(Dir->filePath("bin/x-terminal-emulator"), TerminalRecord));
@@ -100,12 +104,14 @@ void MainFrmTest::init() {
   QVERIFY(QDir::setCurrent(Dir->filePath("work")));
   Log = DialogLog();
   MainFrm = StartLauncher();
+  MainFrm->DocumentFolders = QStringList{Dir->filePath("data")};  // not the machine's own
   AnswerDialogs(*MainFrm, Log);
   QVERIFY(QTest::qWaitForWindowActive(MainFrm.get()));
 }
 
 void MainFrmTest::cleanup() {
   MainFrm.reset();
+  delete Home;
   delete Dir;
   delete Restore;
 }
@@ -236,7 +242,7 @@ void MainFrmTest::EachProgramItemStartsItsProgramInTheTerminal() {
   // The pipe-sizing programs are found whatever the case of their names.
   for (const char* name : {"vortane", "sparvane", "Conduvo", "NODALIS"})
     QVERIFY(WriteExecutable(Dir->filePath(QString("work/") + name), "#!/bin/sh\n"));
-  const QString work = QDir::current().canonicalPath();
+  const QString caseFolder = Dir->filePath("home/Documents/Tessaly");
   struct Case {
     QMenu* menu;
     const char* item;
@@ -252,14 +258,15 @@ void MainFrmTest::EachProgramItemStartsItsProgramInTheTerminal() {
     QFile::remove(TerminalRecord);
     Item(c.menu, c.item)->trigger();
     QTRY_VERIFY2(QFile::exists(TerminalRecord), c.item);
-    QCOMPARE(ReadLines(TerminalRecord),
-             (QStringList{work, "-e", QDir::current().filePath(c.program)}));
+    // An x-terminal-emulator of its own kind gets "-e" alone; it runs in the case folder.
+    QCOMPARE(ReadLines(TerminalRecord), (QStringList{QDir(caseFolder).canonicalPath(), "-e",
+                                                     QDir::current().filePath(c.program)}));
   }
   QCOMPARE(MainFrm->MdiArea->subWindowList().size(), 1);  // the welcome window alone
   QVERIFY(Log.Errors.isEmpty());
 }
 
-void MainFrmTest::MissingProgramLeavesLauncherUnchangedAndSilent() {
+void MainFrmTest::MissingProgramIsNamedInAMessageBoxAndNothingElseChanges() {
   QVERIFY(WriteExecutable(Dir->filePath("work/sparvane"), "#!/bin/sh\n"));
   const QList<QMdiSubWindow*> windows = MainFrm->MdiArea->subWindowList();
   const QStringList topItems = TopItems(*MainFrm);
@@ -269,7 +276,12 @@ void MainFrmTest::MissingProgramLeavesLauncherUnchangedAndSilent() {
   QVERIFY(!QFile::exists(TerminalRecord));
   QCOMPARE(MainFrm->MdiArea->subWindowList(), windows);
   QCOMPARE(TopItems(*MainFrm), topItems);
-  QVERIFY(Log.Errors.isEmpty() && Log.ModalShown.isEmpty());
+  QCOMPARE(Log.Errors.size(), 2);
+  QVERIFY2(Log.Errors[0].contains("Vortane") && Log.Errors[0].contains("not installed"),
+           qPrintable(Log.Errors[0]));
+  QVERIFY2(Log.Errors[1].contains("Conduvo") && Log.Errors[1].contains("not installed"),
+           qPrintable(Log.Errors[1]));
+  QVERIFY(Log.ModalShown.isEmpty());
   QCOMPARE(MainFrm->Panel1->text(), QString());
   QVERIFY(MainFrm->isVisible());
 }
@@ -314,6 +326,34 @@ void MainFrmTest::OrderingReadsSalesTxtOfCurrentDirectoryAtTheTime() {
   QTRY_COMPARE(Readers(*MainFrm).size(), 1);
 }
 
+void MainFrmTest::DocumentsAreFoundInTheDataFolderFromAnyFolder() {
+  QVERIFY(WriteFile(Dir->filePath("data/sales.txt"), "Installed ordering\n"));
+  QVERIFY(QDir(Dir->path()).mkdir("shop"));
+  QVERIFY(WriteFile(Dir->filePath("shop/sales.txt"), "Shop ordering\n"));
+  QAction* ordering = Item(MainFrm->Instructions, "Ordering");
+  QAction* open = Item(MainFrm->Instructions, "&Open");
+  struct Case {
+    const char* current;
+    QString folder;  // where Ordering reads sales.txt and the open dialog starts
+    QString text;
+  };
+  const Case cases[] = {
+      {"work", Dir->filePath("data"), "Installed ordering\n"},  // no sales.txt in work
+      {"shop", Dir->filePath("shop"), "Shop ordering\n"},       // the current folder first
+  };
+  for (const Case& c : cases) {
+    MainFrm->MdiArea->closeAllSubWindows();
+    QVERIFY(QDir::setCurrent(Dir->filePath(c.current)));
+    ordering->trigger();
+    QTRY_COMPARE(Readers(*MainFrm).size(), 1);
+    QCOMPARE(Readers(*MainFrm)[0]->Memo1->toPlainText(), c.text);
+    Log.ChooserFolders.clear();
+    open->trigger();
+    QCOMPARE(Log.ChooserFolders, QStringList{c.folder});
+  }
+  QVERIFY(Log.Errors.isEmpty());
+}
+
 void MainFrmTest::ReaderMenuMergesWhileReaderIsActive() {
   const QStringList mainItems = TopItems(*MainFrm);
   Log.DocumentToChoose = WriteDocument("A.TXT", "a\n");
@@ -353,6 +393,8 @@ void MainFrmTest::AboutBoxIsModalAndClosesWithOk() {
   QCOMPARE(box->windowTitle(), QString("About"));
   QVERIFY(box->isModal());
   QVERIFY(box->Labels[1]->text().contains("1.0.0"));
+  QCOMPARE(box->CaseFolderLabel->text(),
+           "Cases are saved in the case folder " + Dir->filePath("home/Documents/Tessaly") + ".");
   for (int round = 0; round < 2; ++round) {
     bool wasShown = false;
     QTimer::singleShot(0, box, [&] {

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the launcher's tests: dialogs that answer at once and record what was asked,
-// a scoped PATH and current directory, and fake programs.
+// a scoped PATH and current directory, a scoped home folder, and fake programs.
 
 #include <QDir>
 #include <QFile>
@@ -13,16 +13,20 @@
 
 // What the replaced dialogs were asked, and how they answer.
 struct DialogLog {
-  QString DocumentToChoose;  // the open dialog's answer; "" cancels
-  bool ConfirmPrint = true;  // the print dialog's answer
-  QStringList Errors;        // the texts of the error message boxes
+  QString DocumentToChoose;    // the open dialog's answer; "" cancels
+  QStringList ChooserFolders;  // the folder the open dialog started in, each time
+  bool ConfirmPrint = true;    // the print dialog's answer
+  QStringList Errors;          // the texts of the error message boxes
   int PrintSetups = 0;
   QList<QPrinter*> SetupPrinters;
   QList<QDialog*> ModalShown;
 };
 
 inline void AnswerDialogs(TMainFrm& mainFrm, DialogLog& log) {
-  mainFrm.Dialogs.ChooseDocument = [&log](QWidget*) { return log.DocumentToChoose; };
+  mainFrm.Dialogs.ChooseDocument = [&log](QWidget*, const QString& folder) {
+    log.ChooserFolders << folder;
+    return log.DocumentToChoose;
+  };
   mainFrm.Dialogs.ConfirmPrint = [&log](QPrinter&, QWidget*) { return log.ConfirmPrint; };
   mainFrm.Dialogs.SetupPrinter = [&log](QPrinter& printer, QWidget*) {
     ++log.PrintSetups;
@@ -46,6 +50,39 @@ class ScopedPathAndDirectory {
  private:
   QByteArray Path;
   QString Directory;
+};
+
+// HOME and XDG_CONFIG_HOME inside home, as they were before at the end of the scope: the case
+// folder is made there, never in the documents of the user running the tests. A documents
+// folder given is named in user-dirs.dirs as the desktop's documents folder.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const QString& home, const QString& documents = QString())
+      : Home(qgetenv("HOME")),
+        ConfigHome(qgetenv("XDG_CONFIG_HOME")),
+        HadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    if (documents.isEmpty()) return;
+    QDir().mkpath(home + "/.config");
+    QFile dirs(home + "/.config/user-dirs.dirs");
+    if (dirs.open(QIODevice::WriteOnly))
+      dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+  }
+  ~ScopedHome() {
+    qputenv("HOME", Home);
+    if (HadConfigHome)
+      qputenv("XDG_CONFIG_HOME", ConfigHome);
+    else
+      qunsetenv("XDG_CONFIG_HOME");
+  }
+  ScopedHome(const ScopedHome&) = delete;
+  ScopedHome& operator=(const ScopedHome&) = delete;
+
+ private:
+  QByteArray Home;
+  QByteArray ConfigHome;
+  bool HadConfigHome;
 };
 
 inline bool WriteFile(const QString& path, const QByteArray& bytes,
