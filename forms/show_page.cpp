@@ -15,6 +15,17 @@ namespace {
 constexpr int kPageRows = 24;
 constexpr int kPrintedRows = 23;
 
+// A value as the printer gets it: a control code (a title of a damaged case holding an escape
+// sequence, a bell or backspaces) goes as a space, as the control codes of the page text do, so
+// that no value drives the printer or the terminal that shows the print file.
+std::string PrintedValue(std::string text) {
+  for (char& ch : text) {
+    auto code = static_cast<std::uint8_t>(ch);
+    if (code < 32 || code == 127) ch = ' ';
+  }
+  return text;
+}
+
 bool InsidePage(int row, int column) {
   return row >= 1 && row <= kPageRows && column >= 1 && column <= kScreenColumns;
 }
@@ -182,7 +193,8 @@ std::string PrintedPage(const FormsState& forms) {
       const FieldDescriptor* d = j <= n ? &table.Fields[j - 1] : nullptr;
       if (d != nullptr && d->Row == row && d->Column == column && d->Width > 0) {
         bool overflow = false;
-        out += FieldValueText(*d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow);
+        out += PrintedValue(
+            FieldValueText(*d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow));
         column += d->Width;
         ++j;
         skipUnprintable();

@@ -33,5 +33,5 @@ std::string FormatReal(long double x, int width, int decimals);
 
 // The bytes mode 1 sends: rows 1-23 of the screen, each field that starts where the walk
 // stands printed from the page record, line-drawing characters as spaces, control codes as
-// spaces, CR LF after every row.
+// spaces (in the page text and in the values, DEL too in a value), CR LF after every row.
 std::string PrintedPage(const FormsState& forms);

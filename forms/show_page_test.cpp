@@ -22,6 +22,17 @@ class ShowPageTest : public testing::Test {
     ShowPage(forms, page, kScreenMode, overlay, editField, drawValues, "\x1b", resultKey);
     return resultKey;
   }
+  // The bytes the printer gets for the page on the screen.
+  std::string Print() {
+    std::string printed;
+    forms.Printer = [&printed](const std::string& bytes, const std::string&) {
+      printed = bytes;
+      return PrintOutcome{true, "the test"};
+    };
+    std::uint8_t key = 0;
+    ShowPage(forms, 1, kPrinterMode, false, 0, false, "", key);
+    return printed;
+  }
 
   FakeConsole console;
   FormsState forms;
@@ -144,13 +155,7 @@ TEST_F(ShowPageTest, PrintingCopiesRowsOneToTwentyThreeWithTheFieldValues) {
   values.SetBoolean(2, true);
   values.SetReal(3, 123456);  // longer than its field: printed whole
   Show(1, false, 0, false);
-  std::string printed;
-  forms.Printer = [&printed](const std::string& bytes, const std::string&) {
-    printed = bytes;
-    return PrintOutcome{true, "the test"};
-  };
-  std::uint8_t key = 0;
-  ShowPage(forms, 1, kPrinterMode, false, 0, false, "", key);
+  std::string printed = Print();
   ASSERT_EQ(printed.size(), 23u * 82u + 1u);  // 80 cells and CR LF; field 3 one cell longer
   std::string row1 = printed.substr(0, 82);
   EXPECT_EQ(row1.substr(0, 10), "D =   61.0");
@@ -163,6 +168,25 @@ TEST_F(ShowPageTest, PrintingCopiesRowsOneToTwentyThreeWithTheFieldValues) {
   EXPECT_EQ(row3.substr(0, 8), "    a b\x80");
   EXPECT_NE(printed.find("the test"), 0u);
   EXPECT_NE(console.RowText(25).find("Page sent to the test"), std::string::npos);
+}
+
+// A title read from a damaged case holds an escape sequence that clears a terminal, a bell and
+// backspaces that would print over the text before: none reaches the printer, each goes as a
+// space in its place, and the value keeps its width.
+TEST_F(ShowPageTest, ControlCodesOfAValueArePrintedAsSpaces) {
+  AddTestPage(forms.Library, 1, {{kStringField, 1, 9, 20, 0}, {kCharField, 2, 9, 1, 0}}, {},
+              ' ', 0x07);
+  PutText(forms.Library, 1, 1, 1, "Title:");
+  PageValues values(forms, 1, forms.ScreenDataRecord);
+  values.SetString(1, "Tank\x1b[2J\x07\b\b7\x7f\x84");
+  forms.ScreenDataRecord[FieldOffset(forms.Library.PageFields[1], 2)] = '\r';
+  Show(1, false, 0, false);
+  std::string printed = Print();
+  ASSERT_EQ(printed.size(), 23u * 82u);
+  EXPECT_EQ(printed.substr(0, 30), "Title:  Tank [2J   7 \x84        ");  // a umlaut kept
+  EXPECT_EQ(printed.substr(82, 10), "          ");  // the char field holds a carriage return
+  EXPECT_EQ(printed.find_first_of(std::string("\x1b\x07\b\x7f", 4)), std::string::npos);
+  EXPECT_EQ(printed.find('\r'), 80u);  // only the line ends
 }
 
 TEST_F(ShowPageTest, APrinterFailureIsReportedAndTheProgramGoesOn) {
