@@ -1,7 +1,9 @@
 #pragma once
-// What the start-up of both design programs shares: the two data files that must open before
-// any page is shown, and the screen library read from them with page 1's command field.
+// What the start-up of both design programs shares: the command line, the two data files that
+// must open before any page is shown, and the screen library read from them with page 1's
+// command field.
 
+#include <iosfwd>
 #include <string>
 
 struct FormsState;
@@ -15,3 +17,23 @@ void CheckDataFileOpens(const std::string& path, const char* name);
 // program with the run-time error.
 void ReadProgramLibrary(FormsState& forms, const std::string& screenFile,
                         const std::string& sequenceFile, int pageCount);
+
+// The command line of a design program, read before the terminal is touched.
+struct ProgramDescription {
+  const char* Name;     // the program's name in the usage and the version line
+  const char* Summary;  // one line saying what the program designs
+  const char* Version;  // the suite's version
+};
+
+// What the command line asks for. Run false: the program ends at once with Status (0 after
+// --help or --version, 2 after a refused command line), having written its answer.
+struct CommandLine {
+  bool Run = true;
+  int Status = 0;
+};
+
+// Reads the options with getopt_long: --help (-h) writes the usage to out, --version (-V)
+// the version line; an unknown option, a missing or extra argument is refused on err with the
+// usage. New options are added to the table in program_start.cpp and to CommandLine.
+CommandLine ParseCommandLine(int argc, char* argv[], const ProgramDescription& program,
+                             std::ostream& out, std::ostream& err);
