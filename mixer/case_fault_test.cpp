@@ -104,6 +104,29 @@ TEST_F(MixerFaultTest, ACaseDeletedAfterTheListChangesNoValue) {
   EXPECT_EQ(folder.Names(), "");
 }
 
+// A damaged A.MIX whose title holds an escape sequence that clears a terminal, a bell and
+// backspaces: loaded and printed from the vessel page, the title reaches the printer with a
+// space for each control code, and no control code but the line ends is printed at all.
+TEST_F(MixerFaultTest, TheControlCodesOfADamagedTitleNeverReachThePrinter) {
+  state.Vessel.VesselEntered = true;
+  state.Vessel.CaseTitle = "Tank\x1b[2J\x07\b\b 7";
+  folder.Put("A.MIX", Record());
+  state.Vessel.CaseTitle = "Other";
+  std::string printed;
+  state.Forms.Printer = [&printed](const std::string& bytes, const std::string&) {
+    printed = bytes;
+    return PrintOutcome{true, "the test"};
+  };
+  Run("L\r\rV\rP");
+  ASSERT_EQ(state.Vessel.CaseTitle.Get(), "Tank\x1b[2J\x07\b\b 7");
+  ASSERT_FALSE(printed.empty());
+  EXPECT_NE(printed.find("Tank [2J    7"), std::string::npos);
+  std::string controls;
+  for (char ch : printed)
+    if (static_cast<unsigned char>(ch) < 32 && ch != '\r' && ch != '\n') controls += ch;
+  EXPECT_EQ(controls, "");
+}
+
 // MIX.PIC cut in the middle of a page. Cut inside page 1 the program cannot show its menu and
 // ends with the run-time error naming the file; cut later it starts, the pages from the cut
 // on are blank, and every command of the menu runs on them without a crash or a wait that no
