@@ -1,15 +1,20 @@
 #include "forms/program_start.h"
 
 #include <getopt.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
 
+#include "forms/cp437.h"
+#include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/run_time_error.h"
+#include "forms/screen.h"
 #include "forms/screen_library.h"
+#include "forms/utilities.h"
 
 void CheckDataFileOpens(const std::string& path, const char* name) {
   if (path.empty())
@@ -20,15 +25,57 @@ void CheckDataFileOpens(const std::string& path, const char* name) {
   std::fclose(file);
 }
 
+namespace {
+
+std::string BaseName(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What a short file lacks: "3 of its 28 pages missing (pages 26-28)".
+std::string Lacking(int whole, int pageCount, const char* what) {
+  int first = whole + 1;
+  std::string pages = first == pageCount
+                          ? "page " + std::to_string(first)
+                          : "pages " + std::to_string(first) + "-" + std::to_string(pageCount);
+  return "short file: " + std::to_string(pageCount - whole) + " of its " +
+         std::to_string(pageCount) + " " + what + " missing (" + pages + ")";
+}
+
+// A short file is named with what it lacks on the standard error, unless that is a terminal
+// (the line would be drawn over the program's own screen), and on the message line until a key
+// is pressed; the key is taken.
+void ReportShortFile(FormsState& forms, const std::string& path, const std::string& lacking) {
+  if (isatty(STDERR_FILENO) == 0)
+    std::fprintf(stderr, "%s: %s: %s\n", program_invocation_short_name, path.c_str(),
+                 lacking.c_str());
+  std::string message = " " + BaseName(path) + ": " + lacking + " -- Press a key";
+  ShowMessage(forms.Screen, FileNameToCp437(message).substr(0, kScreenColumns - 1));
+  Beep(forms.Screen);
+  char ch = 0;
+  std::uint8_t ext = 0;
+  ReadKeyCode(forms.Screen, ch, ext);
+}
+
+}  // namespace
+
 void ReadProgramLibrary(FormsState& forms, const std::string& screenFile,
                         const std::string& sequenceFile, int pageCount) {
   std::string error = ReadScreenFile(forms.Library, screenFile, pageCount);
   if (error.empty()) error = ReadSequenceFile(forms.Library, sequenceFile);
   if (!error.empty()) RunTimeError(error);
+  const ScreenLibrary& library = forms.Library;
+  if (library.WholePages == 0) RunTimeError(screenFile + ": short file: page 1 is missing or cut");
   // The main loop cannot run on a screen file whose page 1 has no command field to edit.
-  const FieldTable& table = forms.Library.PageFields[1];
+  const FieldTable& table = library.PageFields[1];
   if (!FieldFits(table, 1, forms.RecordSize()) || table.Fields[0].Kind != kCharField)
     RunTimeError(screenFile + ": page 1 has no command field");
+  // The pages from a cut on are blank, and a page without its edit order edits no field: the
+  // program goes on, but says which file is short.
+  if (library.WholePages < pageCount)
+    ReportShortFile(forms, screenFile, Lacking(library.WholePages, pageCount, "pages"));
+  if (library.WholeSequences < pageCount)
+    ReportShortFile(forms, sequenceFile, Lacking(library.WholeSequences, pageCount, "edit orders"));
 }
 
 namespace {

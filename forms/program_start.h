@@ -13,8 +13,10 @@ struct FormsState;
 void CheckDataFileOpens(const std::string& path, const char* name);
 
 // Reads the screen file (pageCount pages) and the input-sequence file into the library; a
-// file that cannot be read, or a page 1 without its one-character command field, ends the
-// program with the run-time error.
+// file that cannot be read, a screen file cut before the end of page 1, or a page 1 without
+// its one-character command field, ends the program with the run-time error. A file short of
+// later pages is named with how many it lacks, on the standard error and on the message line
+// until a key is pressed; the program then goes on with those pages blank.
 void ReadProgramLibrary(FormsState& forms, const std::string& screenFile,
                         const std::string& sequenceFile, int pageCount);
 

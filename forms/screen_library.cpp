@@ -85,6 +85,8 @@ void LoadScreenBytes(ScreenLibrary& library, const std::uint8_t* bytes, std::siz
   library.PageImages.assign(pageCount + 1, ScreenImage{});
   library.PageFields.assign(pageCount + 1, FieldTable{});
   library.PageSequences.assign(pageCount + 1, FieldSequence{});
+  library.WholePages = static_cast<int>(std::min<std::size_t>(size / kPageFileBytes, pageCount));
+  library.WholeSequences = 0;
   for (int p = 1; p <= pageCount; ++p) {
     std::size_t at = static_cast<std::size_t>(p - 1) * kPageFileBytes;
     if (at >= size) break;
@@ -97,6 +99,8 @@ void LoadScreenBytes(ScreenLibrary& library, const std::uint8_t* bytes, std::siz
 }
 
 void LoadSequenceBytes(ScreenLibrary& library, const std::uint8_t* bytes, std::size_t size) {
+  library.WholeSequences =
+      static_cast<int>(std::min<std::size_t>(size / kSequenceBytes, library.PageCount));
   for (int p = 1; p <= library.PageCount; ++p) {
     std::size_t at = static_cast<std::size_t>(p - 1) * kSequenceBytes;
     library.PageSequences[p] = FieldSequence{};

@@ -69,6 +69,11 @@ struct ScreenLibrary {
   std::vector<ScreenImage> PageImages;       // [1..PageCount]; [0] unused
   std::vector<FieldTable> PageFields;        // [1..PageCount]
   std::vector<FieldSequence> PageSequences;  // [1..PageCount]
+  // Pages 1..WholePages had their image and field table whole in the screen file, pages
+  // 1..WholeSequences their edit order in the input-sequence file; a short file holds fewer
+  // than PageCount.
+  int WholePages = 0;
+  int WholeSequences = 0;
 
   bool HasPage(int page) const { return page >= 1 && page <= PageCount; }
 };

@@ -76,10 +76,16 @@ TEST(GasTruncatedScreenFileTest, TheProgramEndsWithTheReasonOrRunsOnBlankPages) 
     if (c.page == 1) {
       EXPECT_EQ(
           RunTimeErrorOf([&]() { StartGasMixer(state, TESSALY_GAS_INP, folder.File("GAS3.PIC")); }),
-          folder.File("GAS3.PIC") + ": page 1 has no command field");
+          folder.File("GAS3.PIC") + ": short file: page 1 is missing or cut");
       continue;
     }
+    // The start names the file and what it lacks until a key is pressed.
+    console.Type(" ");
     StartGasMixer(state, TESSALY_GAS_INP, folder.File("GAS3.PIC"));
+    std::string missing = std::to_string(29 - c.page + 1) + " of its 29 pages missing (" +
+                          (c.page == 29 ? "page 29" : "pages " + std::to_string(c.page) + "-29");
+    EXPECT_TRUE(console.Said(" GAS3.PIC: short file: " + missing + ") -- Press a key"));
+    EXPECT_FALSE(console.KeysLeft());
     state.Forms.DataDirectory = folder.Path.string();
     state.Vessel.VesselEntered = true;  // the later options open too
     state.Liquid.FluidEntered = true;

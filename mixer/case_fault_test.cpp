@@ -148,10 +148,16 @@ TEST(TruncatedScreenFileTest, TheProgramEndsWithTheReasonOrRunsOnBlankPages) {
     if (c.page == 1) {
       EXPECT_EQ(
           RunTimeErrorOf([&]() { StartProgram(state, TESSALY_MIX_INP, folder.File("MIX.PIC")); }),
-          folder.File("MIX.PIC") + ": page 1 has no command field");
+          folder.File("MIX.PIC") + ": short file: page 1 is missing or cut");
       continue;
     }
+    // The start names the file and what it lacks until a key is pressed.
+    console.Type(" ");
     StartProgram(state, TESSALY_MIX_INP, folder.File("MIX.PIC"));
+    std::string missing = std::to_string(28 - c.page + 1) + " of its 28 pages missing (" +
+                          (c.page == 28 ? "page 28" : "pages " + std::to_string(c.page) + "-28");
+    EXPECT_TRUE(console.Said(" MIX.PIC: short file: " + missing + ") -- Press a key"));
+    EXPECT_FALSE(console.KeysLeft());
     state.Forms.DataDirectory = folder.Path.string();
     EveryCommand(console, kCommands, "{Esc}A\r1\r{F10}{Esc}Y\r{Down}\rA\r\r{Esc}",
                  [&state]() { MainMenu(state, DesignModules()); });

@@ -100,7 +100,8 @@ cases_untouched
 
 # Screen files cut in the middle of a page, beside copies of the program. Cut inside page 1
 # the program cannot show its menu: it ends with the file and the reason; cut inside page 5
-# it starts (the pages from the cut on are blank) and quits as usual.
+# it names the file and the pages it lacks on its standard error and on the message line until
+# a key, then starts (the pages from the cut on are blank) and quits as usual.
 e2e_end
 e2e_begin
 for cut in 1000 19000; do
@@ -111,9 +112,18 @@ for cut in 1000 19000; do
 done
 e2e_run "TERM=xterm-256color LANG=C.UTF-8" "$E2E_DIR/cut1000/vortane"
 e2e_wait_exit 2
-e2e_wait "vortane: $E2E_DIR/cut1000/MIX.PIC: page 1 has no command field"
+e2e_wait "vortane: $E2E_DIR/cut1000/MIX.PIC: short file: page 1 is missing or cut"
+lacking="short file: 24 of its 28 pages missing (pages 5-28)"
+E2E_STDERR="$E2E_DIR/cut19000/stderr.txt"
 e2e_run "TERM=xterm-256color LANG=C.UTF-8" "$E2E_DIR/cut19000/vortane"
+unset E2E_STDERR
+e2e_wait_row 25 "MIX.PIC: $lacking -- Press a key"
+sleep 0.5
+e2e_absent "$menu"  # the message stays until a key
+e2e_type x
 e2e_wait_row 25 "$menu"
+[ "$(cat "$E2E_DIR/cut19000/stderr.txt")" = "vortane: $E2E_DIR/cut19000/MIX.PIC: $lacking" ] ||
+  e2e_fail "standard error is not the short file's line: $(cat "$E2E_DIR/cut19000/stderr.txt")"
 e2e_type Q
 e2e_key Enter
 e2e_wait_row 25 "Confirm Quit Program ? [ Y / N ]"
