@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstring>
 
+#include "forms/case_check.h"
 #include "forms/case_file.h"
 #include "forms/forms_state.h"
 #include "gasmixer/case_blocks.h"
+#include "gasmixer/gas_case_fields.h"
 #include "gasmixer/gas_data.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/liquid_mixture.h"
@@ -143,7 +145,9 @@ void TakeGasCaseRecord(const std::vector<std::uint8_t>& record, GasCase& c) {
 
 void LoadCase(GasMixerState& s) {
   std::vector<std::uint8_t> record;
-  if (!LoadCaseRecord(s.Forms, kGasCaseFile.Extension, kGasCaseRecordSize, record)) return;
+  if (!LoadCheckedCaseRecord(s.Forms, kGasCaseFile.Extension, kGasCaseRecordSize, GasCaseProblems,
+                             record))
+    return;
   TakeLoadedCase(record, s);
 }
 

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "gasmixer/case_blocks.h"
+#include "gasmixer/gas_case_fields.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/gas_test_fixture.h"
 #include "gasmixer/gassed_agitator.h"
@@ -193,6 +195,42 @@ TEST_F(GasCaseFileTest, AShortFileFailsAndChangesNothing) {
   EXPECT_NE(console.RowText(24).find("Unexpected end-of-file"), std::string::npos);
   EXPECT_EQ(GasCaseRecord(GasCaseOf(other)), before);
   EXPECT_EQ(other.Forms.CaseFileName, "");
+}
+
+// The check of option 6 passes every record the program writes: after N)ew, with a whole
+// case designed through the agitator dialogues, and with results that have no value.
+TEST_F(GasCaseFileTest, RecordsTheProgramWritesPassTheCheck) {
+  EXPECT_EQ(GasCaseProblems(GasCaseRecord(GasCaseOf(s))), std::vector<std::string>{});
+  CompleteCase();
+  EXPECT_EQ(GasCaseProblems(GasCaseRecord(GasCaseOf(s))), std::vector<std::string>{});
+  s.Agitator.ShearRate = Real48::Invalid();
+  s.Gas.SysKla = Real48::Invalid();
+  s.Upper.UpperLevelRatio = Real48::Invalid();
+  EXPECT_EQ(GasCaseProblems(GasCaseRecord(GasCaseOf(s))), std::vector<std::string>{});
+}
+
+// A file of the right size that no program wrote asks first: N keeps the case, Y loads it.
+TEST_F(GasCaseFileTest, ADamagedFileAsksBeforeItIsLoaded) {
+  Bytes noise(1595);
+  std::mt19937 random(1595);
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+  ASSERT_FALSE(GasCaseProblems(noise).empty());
+  {
+    std::ofstream out(Folder / "NOISE.GAS", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(noise.data()), noise.size());
+  }
+  CompleteCase();
+  const Bytes before = GasCaseRecord(GasCaseOf(s));
+  console.Type("\rN");
+  LoadCase(s);
+  EXPECT_FALSE(console.KeysLeft());  // the N answered the question
+  EXPECT_EQ(GasCaseRecord(GasCaseOf(s)), before);
+  EXPECT_EQ(s.Forms.CaseFileName, "");
+  console.Type("\rY");
+  LoadCase(s);
+  EXPECT_EQ(s.Forms.CaseFileName, "NOISE.GAS");
+  EXPECT_NE(GasCaseRecord(GasCaseOf(s)), before);
+  EXPECT_FALSE(console.KeysLeft());
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "forms/case_check.h"
 #include "forms/case_file.h"
+#include "mixer/case_fields.h"
 #include "mixer/fluid_properties.h"
 #include "mixer/mixer_state.h"
 #include "vessel/head_geometry.h"
@@ -132,7 +134,9 @@ void TakeCaseRecord(const std::vector<std::uint8_t>& bytes, VesselData& vessel, 
 
 void LoadCase(MixerState& state) {
   std::vector<std::uint8_t> record;
-  if (!LoadCaseRecord(state.Forms, kMixerCaseFile.Extension, kMixerCaseRecordSize, record)) return;
+  if (!LoadCheckedCaseRecord(state.Forms, kMixerCaseFile.Extension, kMixerCaseRecordSize,
+                             MixerCaseProblems, record))
+    return;
   TakeLoadedCase(record, state);
 }
 

@@ -6,10 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "forms/fake_console.h"
 #include "forms/file_list.h"
 #include "forms/test_library.h"
+#include "mixer/case_fields.h"
+#include "mixer/main_menu.h"
 #include "mixer/mixer_state.h"
 
 namespace {
@@ -258,6 +261,66 @@ TEST_F(CaseCommandTest, AFileOneByteShortChangesNothing) {
   EXPECT_EQ(console.RowText(24).substr(0, 22), "Unexpected end-of-file");
   EXPECT_EQ(Record(), before);
   EXPECT_TRUE(state.Agitator.AgitatorDone);
+}
+
+// The check of L)oad passes every record the program writes: after the start, after N)ew, with
+// a designed case, and with results that have no value (written as zero).
+TEST_F(CaseCommandTest, RecordsTheProgramWritesPassTheCheck) {
+  SetStartValues(state);
+  EXPECT_EQ(MixerCaseProblems(Record()), std::vector<std::string>{});
+  ResetCase(state);
+  EXPECT_EQ(MixerCaseProblems(Record()), std::vector<std::string>{});
+  state.Agitator.ImpellerType = '7';
+  state.Agitator.TypeEntered = true;
+  state.Vessel.CaseTitle = std::string(80, 'T');
+  state.Vessel.VesselEntered = true;
+  state.Agitator.ReynoldsNumber = Real48::Invalid();
+  state.Agitator.BlendTime = Real48::Invalid();
+  state.Agitator.ImpellerElevation[9] = Real48::Invalid();
+  state.Vessel.HeadThickness = Real48::Invalid();
+  EXPECT_EQ(MixerCaseProblems(Record()), std::vector<std::string>{});
+}
+
+// A file of the right size that no program wrote: its first reason and a question on the
+// message line; N keeps the case as it was, its file name too; Y loads it as it is.
+TEST_F(CaseCommandTest, ADamagedFileAsksBeforeItIsLoaded) {
+  Bytes noise(586);
+  std::mt19937 random(586);
+  for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+  {
+    std::ofstream out(Folder / "NOISE.MIX", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(noise.data()), noise.size());
+  }
+  std::vector<std::string> problems = MixerCaseProblems(noise);
+  ASSERT_FALSE(problems.empty());
+  console.Type("\r");  // pick the file; the question waits for its answer
+  EXPECT_THROW(LoadCase(state), KeyScriptEnded);
+  std::string message = console.RowText(25);
+  EXPECT_NE(message.find(problems.front().substr(0, 40)), std::string::npos) << message;
+  EXPECT_NE(message.find("-- Load it ? [ Y / N ]"), std::string::npos) << message;
+
+  state.Vessel.CaseTitle = "Kept";
+  state.Vessel.VesselEntered = true;
+  state.Agitator.AgitatorDone = true;
+  state.Forms.CaseFileName = "KEPT.MIX";
+  state.Forms.CaseFilePath = Folder.string() + "/KEPT.MIX";
+  const Bytes before = Record();
+
+  console.Type("\rxn");  // a key not in the set beeps; n is N
+  int beeps = console.Beeps;
+  LoadCase(state);
+  EXPECT_EQ(Record(), before);
+  EXPECT_TRUE(state.Agitator.AgitatorDone);
+  EXPECT_EQ(state.Forms.CaseFileName, "KEPT.MIX");
+  EXPECT_EQ(state.Forms.CaseFilePath, Folder.string() + "/KEPT.MIX");
+  EXPECT_EQ(console.Beeps, beeps + 2);  // the question and the x
+
+  console.Type("\rY");
+  LoadCase(state);
+  EXPECT_NE(Record(), before);
+  EXPECT_FALSE(state.Agitator.AgitatorDone);
+  EXPECT_EQ(state.Forms.CaseFileName, "NOISE.MIX");
+  EXPECT_FALSE(console.KeysLeft());
 }
 
 }  // namespace

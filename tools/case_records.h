@@ -1,8 +1,6 @@
 #pragma once
-// The two case records field by field, for the tool that checks and dumps case files: every
-// byte of the 586-byte mixer record and of the 1595-byte gas mixer record belongs to exactly
-// one named field (reserved bytes included), with its kind, unit and the values a program can
-// have written there.
+// The two case records for the tool that checks and dumps case files, by program: the fields
+// and the check are the programs' own (mixer/case_fields.h, gasmixer/gas_case_fields.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -10,32 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/case_check.h"
+
 enum class CaseProgram { Mixer, Gas };
 
 // The program's name, its file extension and its record size.
 std::string_view ProgramName(CaseProgram program);       // "vortane", "sparvane"
 std::string_view ProgramExtension(CaseProgram program);  // "MIX", "GAS"
 std::size_t RecordSize(CaseProgram program);             // 586, 1595
-
-enum class RecordKind {
-  Real,      // 6-byte real
-  Integer,   // 16-bit signed
-  Flag,      // one byte, 0 or 1
-  Char,      // one character
-  Byte,      // one byte of a small code
-  String,    // a length byte and Size - 1 characters
-  Reserved,  // carried, never read
-};
-
-struct RecordField {
-  std::string Block;  // "CaseRecord" in the mixer record; the gas mixer's six block names
-  std::string Name;   // "VesselDiameter", "FirstLiquid.Volume", "ImpellerOverhang[3]"
-  int Offset;         // from the start of the record
-  int Size;           // bytes
-  RecordKind Kind;
-  std::string Unit;     // empty for a pure number or a text
-  std::string Allowed;  // Char and Byte fields: the codes a program writes there (empty: any)
-};
 
 // The fields of the program's record in offset order; together they cover every byte once.
 std::vector<RecordField> RecordFields(CaseProgram program);
