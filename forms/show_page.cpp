@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "forms/cp437.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/real48.h"
@@ -91,12 +92,13 @@ void PrintPage(FormsState& forms, int mode) {
                                                 : std::fopen(forms.PrintFileName.c_str(), "ab");
     bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f != nullptr && std::fclose(f) != 0) ok = false;
-    ShowMessage(screen, ok ? " Page written to " + forms.PrintFileName
-                           : " Could not write the page to " + forms.PrintFileName);
+    std::string name = FileNameToCp437(forms.PrintFileName);
+    ShowMessage(screen, ok ? " Page written to " + name : " Could not write the page to " + name);
   } else {
     PrintOutcome outcome = forms.Printer(bytes, forms.DataDirectory);
     if (!outcome.Ok) Beep(screen);
-    ShowMessage(screen, (outcome.Ok ? " Page sent to " : " Page not printed: ") + outcome.Where);
+    ShowMessage(screen, (outcome.Ok ? " Page sent to " : " Page not printed: ") +
+                            FileNameToCp437(outcome.Where));
   }
   screen.Delay(1500);
 }

@@ -174,8 +174,8 @@ TEST_F(ShowPageTest, PrintingCopiesRowsOneToTwentyThreeWithTheFieldValues) {
 // backspaces that would print over the text before: none reaches the printer, each goes as a
 // space in its place, and the value keeps its width.
 TEST_F(ShowPageTest, ControlCodesOfAValueArePrintedAsSpaces) {
-  AddTestPage(forms.Library, 1, {{kStringField, 1, 9, 20, 0}, {kCharField, 2, 9, 1, 0}}, {},
-              ' ', 0x07);
+  AddTestPage(forms.Library, 1, {{kStringField, 1, 9, 20, 0}, {kCharField, 2, 9, 1, 0}}, {}, ' ',
+              0x07);
   PutText(forms.Library, 1, 1, 1, "Title:");
   PageValues values(forms, 1, forms.ScreenDataRecord);
   values.SetString(1, "Tank\x1b[2J\x07\b\b7\x7f\x84");
@@ -193,12 +193,14 @@ TEST_F(ShowPageTest, APrinterFailureIsReportedAndTheProgramGoesOn) {
   AddTestPage(forms.Library, 1, {});
   Show(1, false, 0, false);
   forms.Printer = [](const std::string&, const std::string&) {
-    return PrintOutcome{false, "no printer"};
+    return PrintOutcome{false, "/srv/t\xC3\xA4nke/LPT1.TXT: Permission denied"};
   };
   std::uint8_t key = 0;
   ShowPage(forms, 1, kPrinterMode, false, 0, false, "", key);
   EXPECT_EQ(console.Beeps, 1);
-  EXPECT_NE(console.RowText(25).find("Page not printed: no printer"), std::string::npos);
+  // The print file's folder is named in its glyphs, not in the bytes of UTF-8.
+  EXPECT_NE(console.RowText(25).find("Page not printed: /srv/tänke/LPT1.TXT: Permission denied"),
+            std::string::npos);
 }
 
 TEST_F(ShowPageTest, MalformedTablesNeverReachOutsideTheScreenOrTheRecord) {
