@@ -103,6 +103,12 @@ void ReadKeyCode(TextScreen& screen, char& ch, std::uint8_t& ext) {
   }
 }
 
+bool EndedWithScanKey(std::uint8_t resultKey, std::string_view keyString) {
+  // Scan codes are below 128; 128 and above is the page's note of a value too wide for its field.
+  return resultKey != 0 && resultKey < 128 &&
+         keyString.find(static_cast<char>(resultKey)) == std::string_view::npos;
+}
+
 int ConvertReal(const std::string& text, long double& value) {
   // [sign] digits [point digits] [e [sign] digits], as the standard conversion reads it.
   std::size_t i = 0;

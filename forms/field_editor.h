@@ -22,6 +22,10 @@ void ReadKeyCode(TextScreen& screen, char& ch, std::uint8_t& ext);
 void EditField(FormsState& forms, const FieldDescriptor& field, int valueOffset,
                std::string_view keyString, std::uint8_t& resultKey);
 
+// The edit that gave resultKey (with this key string) ended with a cursor or function key, not
+// with Enter or an abandoning character. A command field takes no such key as its letter.
+bool EndedWithScanKey(std::uint8_t resultKey, std::string_view keyString);
+
 // The conversions of the editor. Each returns 0, or the 1-based position of the first
 // character that does not fit the form of the number.
 int ConvertReal(const std::string& text, long double& value);

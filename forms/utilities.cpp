@@ -4,6 +4,12 @@
 
 #include "forms/screen.h"
 
+namespace {
+
+constexpr char kEscapeKey = 27;
+
+}  // namespace
+
 void ShowMessage(TextScreen& screen, std::string_view text) {
   screen.GotoXY(1, kMessageRow);
   screen.ClrEol();
@@ -33,19 +39,35 @@ std::string CenterFill(char fill, int width, std::string_view text) {
 
 void Beep(TextScreen& screen) { screen.Write("\x07"); }
 
-char ReadKeyInSet(TextScreen& screen, std::string_view set) {
+char ReadKeyInSet(TextScreen& screen, std::string_view set,
+                  std::initializer_list<ScanAnswer> scanAnswers) {
   for (;;) {
     int code = screen.ReadKey();
-    char key = static_cast<char>(code);
-    if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
-    if (code != 0 && set.find(key) != std::string_view::npos) return key;
+    if (code == 0) {
+      int scan = screen.ReadKey();
+      for (const ScanAnswer& answer : scanAnswers)
+        if (answer.Scan == scan) return answer.Answer;
+    } else {
+      char key = static_cast<char>(code);
+      if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 'a' + 'A');
+      if (set.find(key) != std::string_view::npos) return key;
+    }
     Beep(screen);
   }
 }
 
-char PromptKey(TextScreen& screen, std::string_view text, std::string_view set) {
+char PromptKey(TextScreen& screen, std::string_view text, std::string_view set,
+               std::initializer_list<ScanAnswer> scanAnswers) {
   WriteInverse(screen, 1, kMessageRow, CenterText(text));
-  return ReadKeyInSet(screen, set);
+  return ReadKeyInSet(screen, set, scanAnswers);
+}
+
+bool KeyLeavesPage(char ch, std::uint8_t ext) {
+  return (ch == 0 && ext == ScanCode::F10) || (ch == kEscapeKey && ext == 0);
+}
+
+bool ResultLeavesPage(std::uint8_t resultKey) {
+  return resultKey == ScanCode::F10 || resultKey == kEscapeKey;
 }
 
 void HideCursor(TextScreen& screen) { screen.SetCursor(CursorShape::Hidden); }

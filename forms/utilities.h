@@ -2,6 +2,8 @@
 // Small services of both design programs: the message line on row 25, centred and inverse,
 // one-key prompts, the beep, the three cursor shapes, the video choice and the name sort.
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +21,26 @@ std::string CenterText(std::string_view text);
 // (width - length) div 2 fill characters before and after; none when that is 0 or less.
 std::string CenterFill(char fill, int width, std::string_view text);
 void Beep(TextScreen& screen);
-// Reads raw keys (a key without a character arrives as 0, then its scan code as a character),
-// a-z taken as upper case, until one is in the set; every other key beeps.
-char ReadKeyInSet(TextScreen& screen, std::string_view set);
+// A key without a character that a prompt takes, because its text names it, and the answer it
+// gives (F10 of "F10 to return" answers as A)ccept).
+struct ScanAnswer {
+  std::uint8_t Scan;
+  char Answer;
+};
+// Reads keys, a-z taken as upper case, until one is in the set; every other key beeps. A key
+// without a character (0, then its scan code) is one key: never a letter of the set, so Down
+// (scan code 'P') is no P)rint; it answers only as one of scanAnswers.
+char ReadKeyInSet(TextScreen& screen, std::string_view set,
+                  std::initializer_list<ScanAnswer> scanAnswers = {});
 // Centres the text, writes it inverse on row 25 (the row is not cleared first) and reads a key
 // in the set.
-char PromptKey(TextScreen& screen, std::string_view text, std::string_view set);
+char PromptKey(TextScreen& screen, std::string_view text, std::string_view set,
+               std::initializer_list<ScanAnswer> scanAnswers = {});
+// The ways out of a page whose text says F10 returns: F10, and Escape as well, so that a
+// terminal that cannot send F10 does not keep the user there. For a key of ReadKeyCode, and for
+// the ResultKey of an edit whose key string holds Escape.
+bool KeyLeavesPage(char ch, std::uint8_t ext);
+bool ResultLeavesPage(std::uint8_t resultKey);
 void HideCursor(TextScreen& screen);
 void LineCursor(TextScreen& screen);
 void BlockCursor(TextScreen& screen);

@@ -54,11 +54,29 @@ TEST_F(UtilitiesTest, ReadKeyInSetTakesLowerCaseAndBeepsOtherwise) {
   console.Type("xy");
   EXPECT_EQ(ReadKeyInSet(screen, "YN"), 'Y');
   EXPECT_EQ(console.Beeps, 1);
-  // A key without a character arrives as 0 (a beep) and then its scan code as a character:
-  // Up is 'H' in a set that holds H.
-  console.Type("{Up}");
-  EXPECT_EQ(ReadKeyInSet(screen, "AH"), 'H');
-  EXPECT_EQ(console.Beeps, 2);
+}
+
+// Every cursor and function key, in a set that holds each character its scan code would read
+// as (Up 'H', Down 'P', End 'O', F1-F10 ';' to 'D'): one beep each, no answer. Only a key the
+// prompt names answers, as what it names.
+TEST_F(UtilitiesTest, ACursorOrFunctionKeyIsNeverALetterOfTheSet) {
+  const std::string kEveryScanLetter = ";<=>?@ABCDGHIKMOPQRSZ";
+  const char* kKeys[] = {"{Up}",   "{Down}", "{Left}", "{Right}", "{Home}", "{End}", "{PgUp}",
+                         "{PgDn}", "{Ins}",  "{Del}",  "{F1}",    "{F2}",   "{F3}",  "{F4}",
+                         "{F5}",   "{F6}",   "{F7}",   "{F8}",    "{F9}",   "{F10}"};
+  for (const char* key : kKeys) {
+    SCOPED_TRACE(key);
+    console.Beeps = 0;
+    console.Type(std::string(key) + "z");
+    EXPECT_EQ(ReadKeyInSet(screen, kEveryScanLetter), 'Z');
+    EXPECT_EQ(console.Beeps, 1);
+    console.Type(std::string(key) + "z");
+    bool named = std::string(key) == "{F10}";
+    EXPECT_EQ(PromptKey(screen, "F10 to return", kEveryScanLetter, {{ScanCode::F10, 'A'}}),
+              named ? 'A' : 'Z');
+    EXPECT_EQ(console.KeysLeft(), named);  // F10 answered at once; the z is still to come
+    console.Keys.clear();
+  }
 }
 
 TEST_F(UtilitiesTest, PromptKeyDoesNotClearTheRowFirst) {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "forms/field_editor.h"
 #include "forms/file_list.h"
 #include "forms/page_values.h"
 #include "forms/program_start.h"
@@ -37,8 +38,9 @@ void NewAgitatorValues(AgitatorBlock& agitator) {
 }
 
 // Steps 3-5 of the loop: "1" in the option field, the field edited on page 1 (drawn when
-// another page is on the screen, values not redrawn); the option in upper case. Enter or a
-// cursor key on the untouched field leave the "1".
+// another page is on the screen, values not redrawn); the option in upper case. Enter on the
+// untouched field leaves the "1"; a cursor or function key runs nothing and the field is
+// edited again.
 char ReadOption(FormsState& forms) {
   PageValues values(forms, kGasMainMenuPage, forms.ScreenDataRecord);
   values.SetChar(1, '1');
@@ -46,8 +48,10 @@ char ReadOption(FormsState& forms) {
   forms.CurrentStep = 1;
   HideCursor(forms.Screen);
   LoadFieldSequence(forms);
-  ShowPage(forms, kGasMainMenuPage, kScreenMode, false, SequenceField(forms, 1), false, "",
-           forms.ResultKey);
+  do {
+    ShowPage(forms, kGasMainMenuPage, kScreenMode, false, SequenceField(forms, 1), false, "",
+             forms.ResultKey);
+  } while (EndedWithScanKey(forms.ResultKey, ""));
   char option = values.GetChar(1);
   if (option >= 'a' && option <= 'z') option = static_cast<char>(option - 'a' + 'A');
   return option;

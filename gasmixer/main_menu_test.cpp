@@ -111,6 +111,16 @@ TEST_F(MainMenuTest, OtherKeysBeepAndLowerCaseLettersCount) {
   EXPECT_TRUE(Has(Row(25), "Confirm Quit Program ? [ Y / N ]"));
 }
 
+// Enter on the untouched field runs option 1; a cursor or function key runs nothing, and a
+// digit typed before it waits for Enter.
+TEST_F(MainMenuTest, ACursorOrFunctionKeyRunsNoOption) {
+  EXPECT_FALSE(Menu("{Down}{Up}{Right}{End}{PgDn}{F1}{F10}"));
+  EXPECT_EQ(ran, "");
+  EXPECT_TRUE(EditingField(kGasMainMenuPage, 1));
+  EXPECT_FALSE(Menu("5{Down}\r"));
+  EXPECT_EQ(ran, "5");
+}
+
 TEST_F(MainMenuTest, ExitAsksFirstAndLeavesAClearedScreen) {
   EXPECT_FALSE(Menu("E\rN"));
   EXPECT_TRUE(Has(Row(25), "Select an Option"));

@@ -62,7 +62,9 @@ void UpperAgitatorMenu(GasMixerState& s) {
   for (;;) {
     HideCursor(screen);
     ShowUpperAgitatorPage(s);
-    switch (PromptKey(screen, " A)ccept  T)ype  D)iameter  N)umber  O)veride  P)rint", "ADNOPT")) {
+    // F10 returns as the menu's first message says, as A)ccept does.
+    switch (PromptKey(screen, " A)ccept  T)ype  D)iameter  N)umber  O)veride  P)rint", "ADNOPT",
+                      {{ScanCode::F10, 'A'}})) {
       case 'A':
         u.UpperEntered = true;
         LineCursor(screen);

@@ -25,7 +25,6 @@ constexpr int kLastHelpPage = 26;
 constexpr int kDiameterField = 3;  // of page 6
 
 constexpr std::uint8_t kEscape = 27;
-constexpr std::uint8_t kF10 = 0x44;
 
 constexpr std::string_view kMenuPrompt =
     "A)ccept  T)ype  N)umber  D)iameter  R)pm  O)verride  H)elp  P)rint";
@@ -171,7 +170,7 @@ void ShowAgitatorHelp(FormsState& forms) {
     char ch = 0;
     std::uint8_t ext = 0;
     ReadKeyCode(forms.Screen, ch, ext);
-    if (ext == kF10) return;
+    if (KeyLeavesPage(ch, ext)) return;
   }
 }
 

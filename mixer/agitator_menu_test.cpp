@@ -20,6 +20,14 @@ class AgitatorMenuTest : public MixerDialogueTest {
     console.Beeps = 0;
     console.Messages.clear();
   }
+  // What P)rint sends goes to printed.
+  void CapturePrinting() {
+    forms.Printer = [this](const std::string& bytes, const std::string&) {
+      printed += bytes;
+      return PrintOutcome{true, "the test"};
+    };
+  }
+  std::string printed;
 };
 
 // First entry in the 60 in vessel with a straight side of 90 in: D = T/3 = 20 in and, at
@@ -215,15 +223,31 @@ TEST_F(AgitatorMenuTest, HelpCyclesUntilF10) {
   EXPECT_NE(Row(1).find("help 2 of 3"), std::string::npos);
   EXPECT_TRUE(Run("H\r{F10}A"));
   EXPECT_NE(Row(1).find("AGITATOR DESIGN"), std::string::npos);
+  // Esc leaves as F10 does, for a terminal that keeps F10 for itself; an arrow turns the page.
+  EXPECT_TRUE(Run("H{Down}{Esc}A"));
+  EXPECT_NE(Row(1).find("AGITATOR DESIGN"), std::string::npos);
+}
+
+// The scan codes of these keys are the letters of the menu's commands (Down 'P', Up 'H', End
+// 'O', F10 'D', F7 'A', Right 'M'...): each only beeps, and the menu waits on.
+TEST_F(AgitatorMenuTest, NoCursorOrFunctionKeyRunsACommand) {
+  AxialTurbine();
+  CapturePrinting();
+  const std::string keys =
+      "{Up}{Down}{Left}{Right}{Home}{End}{PgUp}{PgDn}{Ins}{Del}"
+      "{F1}{F2}{F3}{F4}{F5}{F6}{F7}{F8}{F9}{F10}";
+  EXPECT_FALSE(Run(keys));
+  EXPECT_EQ(console.Beeps, 20);
+  EXPECT_EQ(printed, "");
+  EXPECT_NE(Row(1).find("AGITATOR DESIGN"), std::string::npos);
+  EXPECT_NE(Row(25).find("A)ccept  T)ype  N)umber"), std::string::npos);
+  EXPECT_NEAR(static_cast<double>(agitator.ImpellerSpeed), 200.0, 1e-9);
+  EXPECT_TRUE(Run("A"));
 }
 
 TEST_F(AgitatorMenuTest, PrintSendsTheSummaryWithItsValues) {
   AxialTurbine();
-  std::string printed;
-  forms.Printer = [&printed](const std::string& bytes, const std::string&) {
-    printed += bytes;
-    return PrintOutcome{true, "the test"};
-  };
+  CapturePrinting();
   EXPECT_TRUE(Run("PA"));
   EXPECT_NE(printed.find("AGITATOR DESIGN"), std::string::npos);
   EXPECT_NE(printed.find("   843829.4"), std::string::npos);

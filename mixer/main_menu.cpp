@@ -26,7 +26,8 @@ constexpr char kEnter = 13;
 constexpr Real kPlaceholder = 0.001;
 
 // Steps 2-4 of the loop: page 1 from scratch with "V" in the command field, the field edited;
-// the letter in upper case. Enter, Esc or a cursor key on the untouched field leave the "V".
+// the letter in upper case. Enter or Esc on the untouched field leave the "V". A cursor or
+// function key runs nothing: the field is edited again, holding what it showed.
 char ReadCommand(FormsState& forms) {
   forms.DrawValuesFlag = true;
   forms.CurrentPage = kMainMenuPage;
@@ -38,7 +39,9 @@ char ReadCommand(FormsState& forms) {
   PageValues values(forms, kMainMenuPage, forms.ScreenDataRecord);
   values.SetChar(1, 'V');
   LineCursor(forms.Screen);
-  ShowPage(forms, kMainMenuPage, kScreenMode, false, 1, true, forms.ExitKeys, forms.ResultKey);
+  do {
+    ShowPage(forms, kMainMenuPage, kScreenMode, false, 1, true, forms.ExitKeys, forms.ResultKey);
+  } while (EndedWithScanKey(forms.ResultKey, forms.ExitKeys));
   char letter = values.GetChar(1);
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   return letter;

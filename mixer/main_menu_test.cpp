@@ -59,10 +59,25 @@ class MainMenuTest : public testing::Test {
 };
 
 TEST_F(MainMenuTest, EnterEscAndLowerCaseLettersRunTheirCommands) {
+  // Down runs nothing: the field waits again and takes the f.
   EXPECT_FALSE(Run("\r\x1b{Down}f\r"));
-  EXPECT_EQ(Ran, "VVVF");
+  EXPECT_EQ(Ran, "VVF");
   EXPECT_EQ(console.RowText(22).substr(29, 1), "V");  // the field starts at V every time
   EXPECT_EQ(Trim(console.RowText(25)), "Select First Letter of Command--Press Enter--H for Help");
+}
+
+// No cursor or function key is taken as a command, whatever its scan code reads as: the field
+// waits for a letter.
+TEST_F(MainMenuTest, ACursorOrFunctionKeyRunsNoCommand) {
+  for (const char* key : {"{Up}", "{Down}", "{Left}", "{Right}", "{Home}", "{End}", "{PgUp}",
+                          "{PgDn}", "{Ins}", "{Del}", "{F1}", "{F5}", "{F9}", "{F10}"}) {
+    SCOPED_TRACE(key);
+    Ran.clear();
+    EXPECT_FALSE(Run(key));
+    EXPECT_EQ(Ran, "");
+    EXPECT_FALSE(Run("f{Down}\r"));  // a letter typed, then an arrow: still only Enter runs it
+    EXPECT_EQ(Ran, "F");
+  }
 }
 
 TEST_F(MainMenuTest, AAndDAreRefusedUntilTheirDataExist) {
