@@ -3,11 +3,13 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -22,10 +24,15 @@
 // The wide-character functions of curses (get_wch, add_wch); the one file that includes it.
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>  // setupterm: the description read before curses takes the terminal
 
 namespace {
 
 constexpr int kEscapeDelayMs = 25;  // how long a lone Escape waits for the rest of a sequence
+// While the terminal is too small, how often its size is asked again: a resize whose event was
+// lost still brings the page back.
+constexpr int kResizeCheckMs = 200;
+constexpr std::size_t kLongestSequence = 16;  // an escape sequence longer than this is no key
 constexpr const char* kEnlargeRequest =
     "Please enlarge the terminal to at least 80 columns and 25 rows";
 
@@ -79,7 +86,122 @@ const KeyEntry kKeyTable[] = {
     {true, KEY_F(8), Scan(ScanCode::F8)},
     {true, KEY_F(9), Scan(ScanCode::F9)},
     {true, KEY_F(10), Scan(ScanCode::F10)},
+    // The shifted cursor and editing keys: the keys themselves.
+    {true, KEY_SR, Scan(ScanCode::Up)},  // Shift+Up, "scroll back" in the descriptions
+    {true, KEY_SF, Scan(ScanCode::Down)},
+    {true, KEY_SLEFT, Scan(ScanCode::Left)},
+    {true, KEY_SRIGHT, Scan(ScanCode::Right)},
+    {true, KEY_SHOME, Scan(ScanCode::Home)},
+    {true, KEY_SEND, Scan(ScanCode::End)},
+    {true, KEY_SPREVIOUS, Scan(ScanCode::PageUp)},
+    {true, KEY_SNEXT, Scan(ScanCode::PageDown)},
+    {true, KEY_SIC, Scan(ScanCode::Insert)},
+    {true, KEY_SDC, Scan(ScanCode::Delete)},
 };
+
+// The DOS codes of F1-F10 with Shift, Ctrl and Alt.
+constexpr std::uint8_t kShiftF1 = 0x54;
+constexpr std::uint8_t kCtrlF1 = 0x5E;
+constexpr std::uint8_t kAltF1 = 0x68;
+
+// F1-F10 (number 1-10) with the modifiers of xterm's parameter (1 + 1 Shift, 2 Alt, 4 Ctrl,
+// 8 Meta); Alt before Ctrl before Shift, as the DOS keyboard ranked them. F11 and F12 were no
+// keys of the DOS keyboard's read: Ignored.
+DosKey FunctionKey(int number, int modifier) {
+  if (number < 1 || number > 10) return DosKey{};
+  int bits = modifier > 1 ? modifier - 1 : 0;
+  std::uint8_t first = ScanCode::F1;
+  if ((bits & (2 | 8)) != 0)
+    first = kAltF1;
+  else if ((bits & 4) != 0)
+    first = kCtrlF1;
+  else if ((bits & 1) != 0)
+    first = kShiftF1;
+  return Scan(static_cast<std::uint8_t>(first + number - 1));
+}
+
+// The keys of "ESC [ number ~" (VT220 and xterm; 1 and 4 of the VT, 7 and 8 of rxvt).
+DosKey TildeKey(int number, int modifier) {
+  switch (number) {
+    case 1:
+    case 7:
+      return Scan(ScanCode::Home);
+    case 2:
+      return Scan(ScanCode::Insert);
+    case 3:
+      return Scan(ScanCode::Delete);
+    case 4:
+    case 8:
+      return Scan(ScanCode::End);
+    case 5:
+      return Scan(ScanCode::PageUp);
+    case 6:
+      return Scan(ScanCode::PageDown);
+    default:
+      break;
+  }
+  if (number >= 11 && number <= 15) return FunctionKey(number - 10, modifier);  // F1-F5
+  if (number >= 17 && number <= 21) return FunctionKey(number - 11, modifier);  // F6-F10
+  return DosKey{};  // F11 23, F12 24, and numbers of no key
+}
+
+// The final letter of a cursor key or of F1-F4, after CSI or SS3.
+DosKey LetterKey(char letter, int modifier) {
+  switch (letter) {
+    case 'A':
+      return Scan(ScanCode::Up);
+    case 'B':
+      return Scan(ScanCode::Down);
+    case 'C':
+      return Scan(ScanCode::Right);
+    case 'D':
+      return Scan(ScanCode::Left);
+    case 'H':
+      return Scan(ScanCode::Home);
+    case 'F':
+      return Scan(ScanCode::End);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return FunctionKey(letter - 'P' + 1, modifier);
+    default:
+      return DosKey{};
+  }
+}
+
+// The keypad in application mode (SS3 and a letter): Enter and the characters of its keys.
+DosKey KeypadKey(char letter) {
+  constexpr std::string_view kLetters = "Mjklmnopqrstuvwxy";
+  constexpr std::string_view kCharacters = "\r*+,-./0123456789";
+  std::size_t at = kLetters.find(letter);
+  if (at == std::string_view::npos) return DosKey{};
+  return Char(static_cast<std::uint8_t>(kCharacters[at]));
+}
+
+// The numbers of a parameter text such as "1;5" (a number left out counts as 1); false when it
+// holds anything else, or more than two.
+bool SequenceNumbers(std::string_view text, int& first, int& second) {
+  first = 1;
+  second = 1;
+  int* slot = &first;
+  int value = -1;  // none yet
+  for (char c : text) {
+    if (c == ';') {
+      if (slot == &second) return false;
+      if (value >= 0) first = value;
+      slot = &second;
+      value = -1;
+    } else if (c >= '0' && c <= '9') {
+      value = (value < 0 ? 0 : value) * 10 + (c - '0');
+      if (value > 999) return false;
+    } else {
+      return false;
+    }
+  }
+  if (value >= 0) *slot = value;
+  return true;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Colours
@@ -118,6 +240,17 @@ attr_t AttributesOf(const CellLook& look) {
 
 int Visibility(CursorShape shape) {  // curs_set: 0 hidden, 1 normal (a line), 2 very visible
   return shape == CursorShape::Hidden ? 0 : (shape == CursorShape::Line ? 1 : 2);
+}
+
+// The terminal's description says how to move the cursor to any cell (a description curses
+// cannot find is left for curses to report).
+bool CanPlaceCursor(int fd) {
+  int error = 0;
+  if (setupterm(nullptr, fd, &error) != OK) return true;
+  char* cup = tigetstr("cup");
+  bool can = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  return can;
 }
 
 bool LocaleIsUtf8() {
@@ -192,6 +325,73 @@ DosKey TranslateKey(bool isKeyCode, std::uint32_t value) {
   int code = value <= 0x10FFFF ? UnicodeToCp437(static_cast<char32_t>(value)) : -1;
   if (code >= 128) return Char(static_cast<std::uint8_t>(code));
   return DosKey{};
+}
+
+DosKey TranslateKeyName(std::string_view name) {
+  struct Named {
+    std::string_view Prefix;  // the capability's name before the modifier's digit
+    std::uint8_t Scan;
+  };
+  const Named kNamed[] = {
+      {"kUP", ScanCode::Up},      {"kDN", ScanCode::Down},      {"kLFT", ScanCode::Left},
+      {"kRIT", ScanCode::Right},  {"kHOM", ScanCode::Home},     {"kEND", ScanCode::End},
+      {"kPRV", ScanCode::PageUp}, {"kNXT", ScanCode::PageDown}, {"kIC", ScanCode::Insert},
+      {"kDC", ScanCode::Delete},
+  };
+  for (const Named& named : kNamed) {
+    if (name.size() == named.Prefix.size() + 1 &&
+        name.substr(0, named.Prefix.size()) == named.Prefix && name.back() >= '2' &&
+        name.back() <= '8')
+      return Scan(named.Scan);
+  }
+  return DosKey{};
+}
+
+DosKey DecodeEscapeSequence(std::string_view rest) {
+  if (rest.size() < 2) return DosKey{};  // nothing, or Alt and a character
+  char last = rest.back();
+  int first = 1;
+  int second = 1;
+  if (rest[0] == '[') {
+    if (rest[1] == '[') {  // the Linux console's F1-F5
+      if (rest.size() == 3 && last >= 'A' && last <= 'E') return FunctionKey(last - 'A' + 1, 1);
+      return DosKey{};
+    }
+    if (!SequenceNumbers(rest.substr(1, rest.size() - 2), first, second)) return DosKey{};
+    switch (last) {
+      case '~':
+        return TildeKey(first, second);
+      case '^':  // rxvt: with Ctrl
+        return TildeKey(first, 5);
+      case '@':  // rxvt: with Ctrl and Shift
+        return TildeKey(first, 6);
+      default:
+        return LetterKey(last, second);
+    }
+  }
+  if (rest[0] == 'O') {
+    if (!SequenceNumbers(rest.substr(1, rest.size() - 2), first, second)) return DosKey{};
+    // The modifier stands alone ("O5P") or after a 1 ("O1;5P").
+    int modifier = rest.find(';') != std::string_view::npos ? second : first;
+    DosKey key = LetterKey(last, modifier);
+    if (key.What == DosKey::Ignored && rest.size() == 2) key = KeypadKey(last);
+    return key;
+  }
+  return DosKey{};  // Alt and a character, then more
+}
+
+bool EscapeSequenceEnded(std::string_view rest) {
+  if (rest.empty()) return false;
+  if (rest.size() >= kLongestSequence) return true;
+  char last = rest.back();
+  if (rest[0] == '[') {
+    if (rest.size() == 1) return false;
+    if (rest[1] == '[') return rest.size() >= 3;
+    return last >= 0x40 && last <= 0x7E;  // CSI: parameters, then a final byte
+  }
+  // SS3: parameters, then a letter
+  if (rest[0] == 'O') return rest.size() >= 2 && (last < '0' || last > ';');
+  return true;  // Alt and a character
 }
 
 int PairCount(ColourDepth depth) {
@@ -336,6 +536,12 @@ CursesConsole::CursesConsole(std::FILE* input, std::FILE* output)
   if (inputFd < 0 || outputFd < 0 || !isatty(inputFd) || !isatty(outputFd))
     RunTimeError("the standard input and output must be a terminal");
   if (ActiveRestore != nullptr) RunTimeError("the terminal is already in use");
+  if (!CanPlaceCursor(outputFd)) {
+    const char* term = std::getenv("TERM");
+    RunTimeError(std::string("the terminal type \"") + (term ? term : "") +
+                 "\" cannot move the cursor; a full-screen terminal is needed (such as xterm, "
+                 "linux or vt100)");
+  }
 
   EndingSignalsBlocked blocked;
   Restore->Fd = outputFd;
@@ -477,59 +683,61 @@ void CursesConsole::TakeNewSize() {
   refresh();
 }
 
-namespace {
-
-// One more character of an escape sequence, waiting at most kEscapeDelayMs; false when none
-// came (a key code that came instead is put back).
-bool NextSequenceChar(wint_t& next) {
-  int got = get_wch(&next);
-  if (got == KEY_CODE_YES) ungetch(static_cast<int>(next));
-  return got == OK;
-}
-
-}  // namespace
-
-bool CursesConsole::EscapeStandsAlone() {
-  // Curses has already waited kEscapeDelayMs for the rest of a sequence it knows; what is
-  // waiting now is the rest of one it does not know, or the next key.
-  wint_t next = 0;
-  timeout(0);
-  int got = get_wch(&next);
-  bool alone = true;
-  if (got == KEY_CODE_YES) {
-    ungetch(static_cast<int>(next));
-  } else if (got == OK && next == 27) {
-    unget_wch(next);
-  } else if (got == OK) {
-    alone = false;
-    timeout(kEscapeDelayMs);
-    if (next == '[') {
-      // CSI: parameter and intermediate bytes up to a final byte 0x40-0x7E. The console of
-      // Linux sends F1-F5 as ESC [ [ and a letter.
-      if (NextSequenceChar(next) && next == '[') {
-        NextSequenceChar(next);
-      } else {
-        while (next >= 0x20 && next <= 0x3F && NextSequenceChar(next)) {
-        }
-      }
-    } else if (next == 'O') {
-      NextSequenceChar(next);  // SS3 and one letter
+DosKey CursesConsole::KeyAfterEscape() {
+  // Curses has already waited kEscapeDelayMs for the rest of a sequence it knows; what comes
+  // now is the rest of one it does not know, or the next key. Each character of the rest may
+  // wait as long again.
+  std::string rest;
+  timeout(kEscapeDelayMs);
+  while (!EscapeSequenceEnded(rest)) {
+    wint_t next = 0;
+    int got = get_wch(&next);
+    if (got == KEY_CODE_YES) {  // a key curses knew: the sequence ended before it
+      ungetch(static_cast<int>(next));
+      break;
     }
-    // Otherwise Alt and a key: both go.
+    if (got != OK) break;  // nothing more came
+    if (next < 0x20 || next > 0x7E || (rest.empty() && next == 27)) {
+      unget_wch(next);  // no part of a sequence: Escape, then this key (a second Escape too)
+      break;
+    }
+    rest += static_cast<char>(next);
   }
   timeout(-1);
-  return alone;
+  if (rest.empty()) return DosKey{DosKey::Character, 27};
+  return DecodeEscapeSequence(rest);
+}
+
+bool CursesConsole::FollowTerminalSize() {
+  winsize size{};
+  if (ioctl(Restore->Fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0)
+    return false;
+  if (size.ws_row == LINES && size.ws_col == COLS) return false;
+  resizeterm(size.ws_row, size.ws_col);
+  return true;
 }
 
 void CursesConsole::ReadNextKey() {
   int failures = 0;
   for (;;) {
+    // While the page cannot be seen, the terminal is asked for its size again now and then, so
+    // that a resize whose event was lost still brings the page back.
+    timeout(TooSmall ? kResizeCheckMs : -1);
+    auto start = std::chrono::steady_clock::now();
     wint_t value = 0;
     errno = 0;
     int got = get_wch(&value);
+    timeout(-1);
     if (got == ERR) {
       if (errno == EINTR) continue;
-      // A blocking read that fails over and over: the terminal has gone.
+      bool waited =
+          std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(kResizeCheckMs / 2);
+      if (TooSmall && waited) {  // the time was up: no key
+        failures = 0;
+        if (FollowTerminalSize()) TakeNewSize();
+        continue;
+      }
+      // A read that fails over and over: the terminal has gone.
       if (++failures >= 3) RunTimeError("the terminal has gone away");
       continue;
     }
@@ -538,9 +746,20 @@ void CursesConsole::ReadNextKey() {
       TakeNewSize();
       continue;
     }
-    if (TooSmall) continue;  // the page cannot be seen: no key is taken
-    if (got == OK && value == 27 && !EscapeStandsAlone()) continue;
-    DosKey key = TranslateKey(got == KEY_CODE_YES, static_cast<std::uint32_t>(value));
+    // The page was not to be seen when the key was typed: the key is not taken.
+    bool seen = !TooSmall;
+    if (FollowTerminalSize()) TakeNewSize();
+    if (!seen || TooSmall) continue;
+    DosKey key;
+    if (got == OK && value == 27) {
+      key = KeyAfterEscape();
+    } else {
+      key = TranslateKey(got == KEY_CODE_YES, static_cast<std::uint32_t>(value));
+      if (key.What == DosKey::Ignored && got == KEY_CODE_YES) {
+        const char* name = keyname(static_cast<int>(value));
+        if (name != nullptr) key = TranslateKeyName(name);
+      }
+    }
     if (key.What == DosKey::Ignored) continue;
     if (key.What == DosKey::Scan) Pending.push_back(0);
     Pending.push_back(key.Code);

@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "forms/console.h"
 
@@ -30,6 +31,21 @@ struct DosKey {
 // terminal's resize event are handled by the console itself; anything not in the table is
 // Ignored.
 DosKey TranslateKey(bool isKeyCode, std::uint32_t value);
+// A key curses knows by the name of its capability only (the modified cursor keys of a
+// terminal's extended description, such as "kUP5" for Ctrl+Up): the key itself, its modifiers
+// left aside. Ignored for every other name.
+DosKey TranslateKeyName(std::string_view name);
+
+// The rest of an escape sequence (what came after ESC) as the DOS key it stands for, whatever
+// the terminal's description says: the cursor, editing and function keys as xterm, the VT
+// terminals and the Linux console send them (CSI "[A", "[1;5A", "[21~", "[[A"; SS3 "OA",
+// "OP", "O2P", and the keypad's "OM" and "Op".."Oy"). A Shift, Ctrl or Alt with F1-F10 gives
+// the DOS code of that combination; a modifier with any other key is left aside. Ignored for a
+// sequence of no key of the DOS keyboard (F11, F12, Alt and a character, an unknown sequence).
+DosKey DecodeEscapeSequence(std::string_view rest);
+// The rest read so far is a whole sequence (or can never become one): no more characters
+// belong to it.
+bool EscapeSequenceEnded(std::string_view rest);
 
 // How many colours the terminal can show the 16 text colours with.
 enum class ColourDepth {
@@ -89,8 +105,13 @@ class CursesConsole : public Console {
   ColourDepth Colours() const { return Depth; }
 
  private:
-  void ReadNextKey();        // waits for one key and queues its codes
-  bool EscapeStandsAlone();  // false: an escape sequence of a key curses did not know
+  void ReadNextKey();  // waits for one key and queues its codes
+  // After an Escape from curses: Escape itself, or the key of a sequence curses did not know
+  // (Ignored when it was no key).
+  DosKey KeyAfterEscape();
+  // Asks the terminal itself for its size; when curses has another, curses takes it (and the
+  // page follows with TakeNewSize). True then.
+  bool FollowTerminalSize();
   void TakeNewSize();        // after a resize: repaint, or ask for a larger terminal
   void Paint();              // every cell again, after the terminal's cells were lost
   void DrawCell(int index);

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "forms/cp437.h"
 #include "forms/run_time_error.h"
@@ -85,6 +87,72 @@ TEST(KeyTable, EveryKeyGivesItsDosCode) {
     EXPECT_EQ(got.What, c.Expected.What) << c.Name;
     EXPECT_EQ(got.Code, c.Expected.Code) << c.Name;
   }
+}
+
+// What follows ESC, as terminals of each style send it, whatever the terminal's description
+// says: the DOS code, or no key.
+TEST(EscapeSequences, EachStyleGivesTheDosCode) {
+  struct Case {
+    const char* Rest;
+    DosKey Expected;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // xterm, tmux: CSI cursor keys, SS3 in keypad mode, F1-F4 as SS3, F5-F12 as CSI ~
+      {"[A", Sc(0x48)}, {"[B", Sc(0x50)}, {"[C", Sc(0x4D)}, {"[D", Sc(0x4B)},
+      {"OA", Sc(0x48)}, {"OB", Sc(0x50)}, {"OC", Sc(0x4D)}, {"OD", Sc(0x4B)},
+      {"[H", Sc(0x47)}, {"[F", Sc(0x4F)}, {"OH", Sc(0x47)}, {"OF", Sc(0x4F)},
+      {"OP", Sc(0x3B)}, {"OQ", Sc(0x3C)}, {"OR", Sc(0x3D)}, {"OS", Sc(0x3E)},
+      {"[15~", Sc(0x3F)}, {"[17~", Sc(0x40)}, {"[18~", Sc(0x41)}, {"[19~", Sc(0x42)},
+      {"[20~", Sc(0x43)}, {"[21~", Sc(0x44)},
+      {"[23~", kNone}, {"[24~", kNone},  // F11 and F12: no key of the DOS read
+      // VT220 and rxvt: F1-F4 as CSI ~, the editing keys
+      {"[11~", Sc(0x3B)}, {"[12~", Sc(0x3C)}, {"[13~", Sc(0x3D)}, {"[14~", Sc(0x3E)},
+      {"[1~", Sc(0x47)}, {"[7~", Sc(0x47)}, {"[4~", Sc(0x4F)}, {"[8~", Sc(0x4F)},
+      {"[5~", Sc(0x49)}, {"[6~", Sc(0x51)}, {"[2~", Sc(0x52)}, {"[3~", Sc(0x53)},
+      // the Linux console: F1-F5
+      {"[[A", Sc(0x3B)}, {"[[B", Sc(0x3C)}, {"[[C", Sc(0x3D)}, {"[[D", Sc(0x3E)},
+      {"[[E", Sc(0x3F)}, {"[[F", kNone},
+      // Modifiers: Shift, Ctrl, Alt with F1-F10 as the DOS keyboard gave them (Alt first);
+      // with any other key the key itself
+      {"[1;2P", Sc(0x54)}, {"O2P", Sc(0x54)}, {"[21;2~", Sc(0x5D)}, {"[21;5~", Sc(0x67)},
+      {"[15;3~", Sc(0x6C)}, {"[1;7S", Sc(0x6B)}, {"O1;6Q", Sc(0x5F)}, {"[11^", Sc(0x5E)},
+      {"[1;5A", Sc(0x48)}, {"[1;2B", Sc(0x50)}, {"[1;3D", Sc(0x4B)}, {"[5;5~", Sc(0x49)},
+      {"[3;2~", Sc(0x53)}, {"[1;5H", Sc(0x47)},
+      // the keypad in application mode: Enter and its characters
+      {"OM", Ch(13)}, {"Op", Ch('0')}, {"Oy", Ch('9')}, {"On", Ch('.')}, {"Ok", Ch('+')},
+      {"Om", Ch('-')},
+      // no key: Alt and a character, unknown finals and numbers, private or malformed forms
+      {"x", kNone}, {"", kNone}, {"[Z", kNone}, {"[99;5~", kNone}, {"[16~", kNone},
+      {"[?1;2c", kNone}, {"[1;2;3A", kNone}, {"[1234~", kNone}, {"Oz", kNone}, {"[E", kNone},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Rest);
+    EXPECT_TRUE(EscapeSequenceEnded(c.Rest) || std::string_view(c.Rest).empty());
+    EXPECT_EQ(DecodeEscapeSequence(c.Rest), c.Expected);
+  }
+  // Where a sequence is still open, the console reads on.
+  for (const char* open : {"", "[", "[[", "[2", "[21", "[1;", "O", "O2", "O1;"}) {
+    SCOPED_TRACE(open);
+    EXPECT_FALSE(EscapeSequenceEnded(open));
+  }
+}
+
+// The modified cursor keys a terminal's extended description names (xterm's kUP5 for Ctrl+Up).
+TEST(KeyTable, KeysKnownByTheirCapabilityNameOnly) {
+  EXPECT_EQ(TranslateKeyName("kUP5"), Sc(0x48));
+  EXPECT_EQ(TranslateKeyName("kDN3"), Sc(0x50));
+  EXPECT_EQ(TranslateKeyName("kLFT2"), Sc(0x4B));
+  EXPECT_EQ(TranslateKeyName("kRIT6"), Sc(0x4D));
+  EXPECT_EQ(TranslateKeyName("kHOM5"), Sc(0x47));
+  EXPECT_EQ(TranslateKeyName("kEND7"), Sc(0x4F));
+  EXPECT_EQ(TranslateKeyName("kPRV5"), Sc(0x49));
+  EXPECT_EQ(TranslateKeyName("kNXT5"), Sc(0x51));
+  EXPECT_EQ(TranslateKeyName("kIC5"), Sc(0x52));
+  EXPECT_EQ(TranslateKeyName("kDC3"), Sc(0x53));
+  for (const char* other : {"kUP", "kUP9", "kUPX", "KEY_UP", "kxIN", ""})
+    EXPECT_EQ(TranslateKeyName(other), kNone) << other;
 }
 
 TEST(KeyTable, EveryCp437CharacterAboveAsciiTypesAsItsCode) {
@@ -307,6 +375,74 @@ TEST_F(PtyConsole, EscapeAloneIsEscapeAndAnUnknownSequenceLeavesNoCharacters) {
   EXPECT_EQ(ReadKeys(2), (std::vector<int>{27, 27}));
   Press("\x1bqz");
   EXPECT_EQ(Console->ReadKey(), 'z');
+}
+
+// tmux and xterm send F1-F4 as SS3 and F10 as ESC [ 2 1 ~, the Linux console F1-F5 as ESC [ [
+// and a letter: each arrives as its DOS code whatever the terminal's description says.
+TEST_F(PtyConsole, FunctionAndCursorKeysOfOtherTerminalsArriveAsThemselves) {
+  for (const char* term : {"vt100", "linux", "xterm-256color"}) {
+    SCOPED_TRACE(term);
+    Open(term, "C");
+    Press("\x1b[21~\x1bOP\x1b[[B\x1b[A\x1bOB\x1b[6~\x1b[1;5C\x1b[15~q");
+    EXPECT_EQ(ReadKeys(17), (std::vector<int>{0, 0x44, 0, 0x3B, 0, 0x3C, 0, 0x48, 0, 0x50, 0, 0x51,
+                                              0, 0x4D, 0, 0x3F, 'q'}));
+    TearDown();
+    Input = Output = nullptr;
+    Master = -1;
+    SavedLocale.clear();
+  }
+}
+
+// The size is asked of the terminal itself, so a resize whose signal never came is still seen:
+// at the next key (which the hidden page does not take), and while the page is hidden, every
+// little while without a key.
+TEST_F(PtyConsole, AResizeWithoutItsSignalIsFoundByAskingTheTerminal) {
+  Open("xterm-256color", "C.UTF-8");
+  VideoBuffer cells;
+  cells.fill(Cell{'Z', 0x07});
+  Console->Show(cells, 1, 1);
+  Drain();
+  // The pseudo-terminal is no controlling terminal of this process: no SIGWINCH comes.
+  auto resize = [this](int columns) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = 25;
+    ioctl(Master, TIOCSWINSZ, &size);
+  };
+  resize(70);
+  Press("a");
+  std::thread later([&] {
+    usleep(500 * 1000);
+    resize(80);
+    usleep(400 * 1000);
+    Press("b");
+  });
+  int key = Console->ReadKey();
+  later.join();
+  EXPECT_EQ(key, 'b');
+  std::string sent = Drain();
+  std::size_t request = sent.find("Please enlarge the terminal");
+  ASSERT_NE(request, std::string::npos) << sent;
+  EXPECT_NE(sent.find("ZZZZZZZZZZ", request), std::string::npos);  // the page back after it
+}
+
+// A terminal that cannot move the cursor cannot show a page: refused before curses takes it.
+TEST_F(PtyConsole, ATerminalThatCannotMoveTheCursorIsRefused) {
+  winsize size{80, 25, 0, 0};
+  int slave = -1;
+  ASSERT_EQ(openpty(&Master, &slave, nullptr, nullptr, &size), 0);
+  Input = fdopen(dup(slave), "r");
+  Output = fdopen(slave, "w");
+  setenv("TERM", "dumb", 1);
+  try {
+    CursesConsole console(Input, Output);
+    ADD_FAILURE() << "a dumb terminal was taken";
+  } catch (const RunTimeFailure& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "the terminal type \"dumb\" cannot move the cursor; a full-screen terminal is "
+              "needed (such as xterm, linux or vt100)");
+  }
+  EXPECT_EQ(Drain(), "");  // nothing was sent to it
 }
 
 TEST_F(PtyConsole, WaitForKeyLeavesTheKeyForReadKey) {
