@@ -51,11 +51,22 @@ bench: deps
 	build-bench/bench/benchmarks_vortane $(BENCH_FLAGS)
 	build-bench/bench/benchmarks_sparvane $(BENCH_FLAGS)
 
-package: build
-	cd $(BUILD) && cpack -G DEB
+# The Debian packages tessaly and tessaly-launcher (and their -dbgsym), built by debian/rules
+# in obj-deb with the quick tests; dpkg-buildpackage writes them beside this folder, and they
+# are moved with their .buildinfo and .changes into PACKAGE_DIR.
+PACKAGE_DIR ?= $(BUILD)/packages
+package: deps
+	DEB_BUILD_OPTIONS="parallel=$(JOBS) $(DEB_BUILD_OPTIONS)" dpkg-buildpackage -b -us -uc
+	mkdir -p $(PACKAGE_DIR)
+	changes=../tessaly_$$(dpkg-parsechangelog -S Version)_$$(dpkg-architecture -q DEB_HOST_ARCH).changes; \
+	  for file in $$(sed -n '/^Files:/,/^[^ ]/s/^ .* \([^ ]*\)$$/\1/p' $$changes); do \
+	    mv -f ../$$file $(PACKAGE_DIR)/; \
+	  done; \
+	  mv -f $$changes $(PACKAGE_DIR)/
+	@ls -1 $(PACKAGE_DIR)/*.deb
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz obj-deb

@@ -3,8 +3,12 @@
 # Uses apt-get directly as root, through sudo otherwise.
 set -eu
 
+# The Debian packages (make package) need debhelper and are checked with lintian; the README
+# pictures are drawn by tools/render-screens.sh with python3-pil in DejaVu Sans Mono.
 packages="cmake make g++ pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev tmux clang libclang-rt-dev xvfb xauth xterm poppler-utils dpkg-dev file fakeroot jq"
+  qt6-base-dev tmux clang libclang-rt-dev xvfb xauth xterm poppler-utils dpkg-dev file fakeroot jq
+  debhelper lintian python3 python3-pil fonts-dejavu-core"
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 missing=""
 for p in $packages; do
@@ -12,7 +16,11 @@ for p in $packages; do
     missing="$missing $p"
   fi
 done
-[ -z "$missing" ] && exit 0
+# Whatever else debian/control asks to build the packages with.
+builddeps_met() {
+  (cd "$root" && dpkg-checkbuilddeps) >/dev/null 2>&1
+}
+[ -z "$missing" ] && builddeps_met && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   apt="apt-get"
@@ -23,9 +31,18 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-echo "install-deps: installing$missing"
-# shellcheck disable=SC2086
-$apt install -y --no-install-recommends $missing || {
-  $apt update
-  $apt install -y --no-install-recommends $missing
-}
+if [ -n "$missing" ]; then
+  echo "install-deps: installing$missing"
+  # shellcheck disable=SC2086
+  $apt install -y --no-install-recommends $missing || {
+    $apt update
+    $apt install -y --no-install-recommends $missing
+  }
+fi
+if ! builddeps_met; then
+  echo "install-deps: installing the build dependencies of debian/control"
+  (cd "$root" && $apt build-dep -y --no-install-recommends ./) || {
+    $apt update
+    (cd "$root" && $apt build-dep -y --no-install-recommends ./)
+  }
+fi
