@@ -24,6 +24,8 @@
 #   e2e_log_output                         from now on the bytes written to the terminal
 #                                          are kept in output.raw
 #   e2e_screen_escapes                     the screen with its colours and line drawing
+#   e2e_picture name                       that screen kept as $E2E_PICTURES/name.txt when
+#                                          E2E_PICTURES is set (the README's pictures)
 # E2E_STDERR=file before e2e_run sends the program's standard error to that file.
 # The session ends by itself when the script exits.
 
@@ -175,6 +177,13 @@ e2e_screen_escapes() {
 # Every byte the pane's programs write to the terminal, appended to output.raw from now on.
 e2e_log_output() {
   e2e_tmux pipe-pane -o -t e2e "cat >> '$E2E_DIR/output.raw'" || e2e_fail "tmux could not log the output"
+}
+
+# With E2E_PICTURES naming a folder, the screen with its colours is kept there as NAME.txt, for
+# tools/render-screens.sh to draw the README's pictures from; without it nothing is done.
+e2e_picture() {
+  [ -n "${E2E_PICTURES:-}" ] || return 0
+  e2e_screen_escapes > "$E2E_PICTURES/$1.txt" || e2e_fail "could not keep the screen as $1"
 }
 
 e2e_save_page() {

@@ -107,6 +107,7 @@ e2e_key Enter Enter
 e2e_wait_row 25 "$gassed"
 e2e_wait_row 4 "Disk Type with  6 Blades at W/D = 0.200"
 e2e_wait_row 11 "Design     1.971"
+e2e_picture sparvane-gassed-agitator
 
 # U)pper agitators: 45 degree axial turbines with the 4 blades at W/D 0.2 offered; the count
 # proposed for H/D 146 / 72 = 2.03 is two.

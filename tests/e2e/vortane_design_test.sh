@@ -125,6 +125,7 @@ e2e_wait_row 2 "Disk Blade Turbine  6 Blades at W/D = 0.200"
 e2e_wait_row 3 "Speed N    125.0 rpm"
 e2e_wait_row 13 "Shaft torque          90.02 ft"
 e2e_save_page "$E2E_DIR/page6.before"
+e2e_picture vortane-agitator
 
 # P)rint hands the page to the spooler: rows 1-23 as on the screen.
 e2e_type P
