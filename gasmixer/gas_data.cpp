@@ -54,28 +54,7 @@ void Recompute(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
 // Results with no value show '*'; the input to check goes on the message line for 2.5 s and
 // stays on the row below the page while the menu waits.
 void ReportGasProblem(FormsState& forms, const GasBlock& gas, const LiquidBlock& liquid) {
-  std::string problem = GasInputProblem(gas, liquid);
-  TextScreen& screen = forms.Screen;
-  if (problem.empty()) {  // the row below the page shows the page again, not an old note
-    if (forms.Library.HasPage(kGasPage)) {
-      const ScreenImage& image = forms.Library.PageImages[kGasPage];
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        int at = (kNoteRow - 1) * 160 + (column - 1) * 2;
-        screen.At(kNoteRow, column) = Cell{image[at], image[at + 1]};
-      }
-    }
-    return;
-  }
-  std::uint8_t attr = screen.TextAttr;
-  screen.TextColor(14);
-  screen.TextBackground(1);
-  screen.GotoXY(1, kNoteRow);
-  screen.Write(problem);
-  screen.ClrEol();
-  screen.TextAttr = attr;
-  Beep(screen);
-  ShowMessage(screen, problem);
-  screen.Delay(2500);
+  ShowPageNote(forms, kGasPage, GasInputProblem(gas, liquid));
 }
 
 std::string DiffusivityProblem(const GasAuxBlock& aux) {

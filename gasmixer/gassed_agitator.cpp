@@ -9,6 +9,7 @@
 #include "forms/utilities.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/gassed_correlations.h"
+#include "gasmixer/menu_screen.h"
 #include "gasmixer/upper_agitator.h"
 
 namespace {
@@ -102,10 +103,14 @@ void GassedAgitatorMenu(GasMixerState& s) {
     a.FirstGassedVolume = s.Liquid.LiquidVolume * (a.AgitatedHoldup + 1.0);
     a.AgitatorEntered = true;
   }
+  bool designed = true;  // a new design: a result with no value is announced
   for (;;) {
     HideCursor(screen);
     RecomputeGassedAgitator(s);
-    switch (PromptKey(screen, kMenuPrompt, "ABCDHOPRU")) {
+    ShowPageNote(s.Forms, kGassedAgitatorPage, GassedPowerProblem(a), designed);
+    const char key = PromptKey(screen, kMenuPrompt, "ABCDHOPRU");
+    designed = key == 'B' || key == 'D' || key == 'R' || key == 'O';
+    switch (key) {
       case 'A':
         LineCursor(screen);
         return;

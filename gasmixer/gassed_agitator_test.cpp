@@ -4,9 +4,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/power.h"
 #include "gasmixer/example_gassed_case.h"
+#include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/gas_test_fixture.h"
 #include "gasmixer/gassed_correlations.h"
@@ -157,7 +159,14 @@ TEST_F(GassedAgitatorTest, PrintSendsPageEight) {
 TEST_F(GassedAgitatorTest, HelpPagesTurnUntilF10) {
   ASSERT_TRUE(Designed(""));
   const std::pair<std::string_view, int> kCases[] = {
-      {"H", 25}, {"H\r", 26}, {"H\r\r", 27}, {"H\r\r\r", 25}, {"H{F10}", kGassedAgitatorPage}};
+      {"H", 25},
+      {"H\r", 26},
+      {"H\r\r", 27},
+      {"H\r\r\r", 25},
+      {"H{Down}", 26},
+      {"H{F10}", kGassedAgitatorPage},
+      {"H\r{Esc}", kGassedAgitatorPage},  // for a terminal that keeps F10 for itself
+  };
   for (const auto& [keys, page] : kCases) {
     SCOPED_TRACE(keys);
     EXPECT_FALSE(Run(keys));
@@ -173,11 +182,53 @@ TEST_F(GassedAgitatorTest, ZeroBladeRatioShowsStarsInsteadOfEnding) {
   EXPECT_TRUE(Has(console.RowText(6), "*********"));  // shear rate and its / 2.3
 }
 
-TEST_F(GassedAgitatorTest, SizingThatDoesNotSettleSaysSo) {
-  s.Gas.InletActualFlow = 1600;
+// 2,367 gal of water sparged at 0.2 ft/s in the 72 in vessel: Q = 0.2 x 60 x 28.274334 =
+// 339.292 ft3/min. At D 22.8 in and 16.5 rpm, Na = 339.292 / (16.5 x 1.9^3) = 2.99798, beyond
+// the 1.5 where the line 0.42 - 0.06 (Na - 0.1) / 0.2 reaches 0 (it would give -0.4494).
+TEST_F(GassedAgitatorTest, AerationNumberBeyondTheRatioShowsStarsAndNamesIt) {
+  s.Liquid.LiquidVolume = 2367;
+  s.Vessel.StraightSide = 144;
+  s.Gas.MeanGasVelocity = 0.2;
+  s.Gas.InletActualFlow = 339.292006584;
+  s.Gas.MeanGasPower = 3.033888;  // 62.4 x 0.2 x 0.2431
+  ASSERT_TRUE(Designed("D22.8\r\rR16.5\r"));
+  const AgitatorBlock& a = s.Agitator;
+  EXPECT_NEAR(a.AerationNumber, 2.99798, 1e-5);
+  // The ratio and every result computed from it have no value; the ungassed power has one:
+  // 5 x (62.4/63.3) x 16.5^3 x 22.8^5 / 1.523e13 = 0.0089573 HP.
+  for (Real48 none : {a.GassedPowerRatio, a.GassedPower, a.PowerPerVolume, a.DispersionIndex,
+                      a.AgitatedRefKla, a.AgitatedSysRate, a.HoldupVolume})
+    EXPECT_FALSE(none.IsValid());
+  EXPECT_NEAR(a.UngassedPower, 0.0089573, 1e-7);
+  EXPECT_TRUE(
+      Has(Row(8), " Ungassed      0.009 HP   Gassed ********** HP   Pg/P ******   Na  2.99798"));
+  EXPECT_TRUE(Has(Row(9), "gassed ********** ft lbf"));
+  EXPECT_TRUE(Has(Row(11), " Design  ********   Flooding limit"));
+  EXPECT_TRUE(Has(Row(11), "Index *******"));
+  EXPECT_TRUE(Has(Row(12), " Gassed  ********   Ungassed    0.004   Gas holdup ******"));
+  EXPECT_TRUE(Has(Row(13), "Gassed level ******"));
+  const std::string note = " Aeration number 2.998 is above 1.5: no gassed power (*); raise N or D";
+  EXPECT_EQ(Row(24).substr(0, note.size()), note);
+  EXPECT_TRUE(MessageSeen(note));
+  // A case file holds zero for each of them.
+  std::vector<std::uint8_t> record = GasCaseRecord(GasCaseOf(s));
+  constexpr int kAgitatorAt = 764;
+  for (int offset : {104, 211, 223, 241})  // ratio, power per volume, gassed power, index
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(record[kAgitatorAt + offset + i], 0) << offset;
+
+  // 100 rpm: Na = 339.292 / (100 x 6.859) = 0.494667, Pg/P = 0.42 - 0.06 x 0.394667 / 0.2.
+  ASSERT_TRUE(Run("R100\rA"));
+  EXPECT_NEAR(a.GassedPowerRatio, 0.3016, 1e-6);
+  EXPECT_TRUE(Has(Row(8), "Pg/P 0.3016"));
+  EXPECT_EQ(Row(24), std::string(80, ' '));
+}
+
+TEST_F(GassedAgitatorTest, SizingIntoAnAerationNumberBeyondTheRatioNamesIt) {
+  s.Gas.InletActualFlow = 1600;  // Na 1.7410 at 230 rpm and 19.04 in (GassedResultsTest)
   ASSERT_TRUE(Run("3\r\r\rA"));
-  EXPECT_TRUE(MessageSeen("The sizing did not converge"));
-  EXPECT_TRUE(s.Agitator.ImpellerDiameter.IsValid());
+  EXPECT_TRUE(MessageSeen(" Aeration number 1.741 is above 1.5"));
+  EXPECT_FALSE(MessageSeen("The sizing did not converge"));
+  EXPECT_NEAR(s.Agitator.ImpellerDiameter, 19.042, 1e-3);
 }
 
 TEST_F(GassedAgitatorTest, UpperAgitatorsFirstDesignAndCommands) {
@@ -212,6 +263,17 @@ TEST_F(GassedAgitatorTest, UpperAgitatorsFirstDesignAndCommands) {
   EXPECT_EQ(static_cast<Real>(u.UpperSpeed), 100.0L);
   EXPECT_NEAR(u.UpperPumpingCapacity, 0.75 * 100 * 3.375, 1e-6);
   EXPECT_NE(printed.find("Disk Blade Turbine"), std::string::npos);
+}
+
+// No cursor or function key runs a command of the agitator menu or of the upper menu (Down
+// reads as 'P', End as 'O', Up as 'H', F9 as 'C', F4 as '>'): each only beeps. The upper menu
+// says "F10 to return": there F10 accepts as A does.
+TEST_F(GassedAgitatorTest, NoCursorOrFunctionKeyRunsACommandButF10ReturnsFromTheUpperMenu) {
+  ASSERT_TRUE(Run(std::string(kFirstDesign) +
+                  "{Down}{End}{Up}{F9}{F10}U4\r\r\r{Down}{F4}{End}{Up}{F9}{F10}A"));
+  EXPECT_EQ(console.Beeps, 10);
+  EXPECT_EQ(printed, "");
+  EXPECT_TRUE(s.Upper.UpperEntered);
 }
 
 TEST_F(GassedAgitatorTest, UpperTypeRefusalPitchAndTypeZero) {

@@ -6,6 +6,7 @@
 #include "forms/calculation_trace.h"
 #include "forms/page_values.h"
 #include "forms/power.h"
+#include "forms/show_page.h"
 #include "gasmixer/gassed_correlations.h"
 #include "vessel/head_geometry.h"
 
@@ -16,8 +17,14 @@ constexpr Real kSizingWater = 62.4;        // lb/ft3: the sizing's specific grav
 constexpr Real kGallonsToCubicFeet = 0.1337;
 constexpr Real kAtmosphere = 14.73;  // psia
 
-// Runs one pass of an iteration of the sizing unless it has used up its passes.
+// Runs one pass of an iteration of the sizing unless it has used up its passes or the last
+// pass left no power ratio (x is divided by, and a speed or diameter from a ratio of 0 or less
+// would be no design).
 bool AnotherPass(Real x, Real x0, int& passes, SizingOutcome& out) {
+  if (!(x > 0)) {
+    out.RatioInRange = false;
+    return false;
+  }
   if (!(std::fabs(x - x0) > 0.0001)) return false;
   if (passes == kMaxSizingPasses) {
     out.Converged = false;
@@ -39,6 +46,12 @@ void UpdateAeration(GassedCase& c, CalculationTrace* trace = nullptr) {
        .Value = a.AerationNumber,
        .Note = "Q, the gas flow at the sparger"});
   PowerRatioFromAeration(a.GassedPowerRatio, a.AerationNumber, trace);
+  // Beyond Na = 1.5 the line gives a ratio of 0 or less: no gassed power to design with.
+  if (!(a.GassedPowerRatio > 0)) {
+    a.GassedPowerRatio = Real48::Invalid();
+    TraceRemark(trace, "GassedPowerRatio",
+                "aeration number above 1.5: no ratio, and no gassed power from it", true);
+  }
 }
 
 // A result with its formula.
@@ -128,8 +141,10 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
          .Branch = speedSettled ? "speed iteration: settled" : "speed iteration: not settled",
          .Outside = !speedSettled,
          .Note = speedSettled ? "after " + std::to_string(out.SpeedPasses) + " passes"
-                              : "not settled after " + std::to_string(out.SpeedPasses) +
-                                    " passes: the last speed is kept"});
+                 : !(x > 0)   ? "pass " + std::to_string(out.SpeedPasses) +
+                                  " left no power ratio (Na above 1.5): its speed is kept"
+                            : "not settled after " + std::to_string(out.SpeedPasses) +
+                                  " passes: the last speed is kept"});
     trace->Add({.Quantity = "standard speed",
                 .Formula = "the standard drive speed nearest {N}",
                 .Inputs = {{"N", computedSpeed}},
@@ -162,10 +177,11 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
                 .Branch = diameterSettled ? "diameter iteration: settled"
                                           : "diameter iteration: not settled",
                 .Outside = !diameterSettled,
-                .Note = diameterSettled
-                            ? "after " + std::to_string(out.DiameterPasses) + " passes"
-                            : "not settled after " + std::to_string(out.DiameterPasses) +
-                                  " passes: the last diameter is kept"});
+                .Note = diameterSettled ? "after " + std::to_string(out.DiameterPasses) + " passes"
+                        : !(x > 0)      ? "pass " + std::to_string(out.DiameterPasses) +
+                                         " left no power ratio (Na above 1.5): its diameter is kept"
+                                   : "not settled after " + std::to_string(out.DiameterPasses) +
+                                         " passes: the last diameter is kept"});
   }
   ComputeGassedResults(c, trace);
   ComputePumping(c, trace);
@@ -338,6 +354,15 @@ void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
   UpdateGassedLevel(c, trace);
   ComputeAgitatedTransfer(c, trace);
   ComputeDispersionIndex(c, trace);
+}
+
+std::string GassedPowerProblem(const AgitatorBlock& a) {
+  if (a.GassedPowerRatio.IsValid()) return {};
+  if (!a.AerationNumber.IsValid())
+    return " The aeration number has no value: no gassed power ratio (*)";
+  // The value in full, however far beyond the range it lies.
+  return " Aeration number " + FormatReal(a.AerationNumber, 0, 3) +
+         " is above 1.5: no gassed power (*); raise N or D";
 }
 
 HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D) {

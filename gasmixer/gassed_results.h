@@ -4,6 +4,7 @@
 // limit, holdup and gassed level, the agitated mass transfer, the dispersion index, and the
 // values of page 8 with the heat transfer at the wall. Pure functions of the case blocks.
 
+#include <string>
 #include <vector>
 
 #include "forms/page_requirements.h"
@@ -43,14 +44,16 @@ Real StandardSpeedFor(Real N, bool* withinTable = nullptr);
 struct SizingOutcome {
   int SpeedPasses = 0;       // passes of the speed iteration
   int DiameterPasses = 0;    // passes of the diameter iteration
-  bool Converged = true;     // both iterations settled within kMaxSizingPasses
+  bool Converged = true;     // neither iteration used up kMaxSizingPasses
   bool SpeedInTable = true;  // the computed speed lay within 1000 rpm of a standard speed
+  bool RatioInRange = true;  // every pass had a power ratio above 0 (Na up to 1.5)
 };
 
 // Sizes one disk turbine (Np 5.0, Nq 0.8) for the chosen PowerPerVolume: the speed against
 // the power ratio from D = T x 0.3333, the nearest standard speed, then the diameter at that
 // speed; then the results and the pumping. An iteration that does not settle stops after
-// kMaxSizingPasses and keeps its last values.
+// kMaxSizingPasses and keeps its last values; one that meets an aeration number beyond the
+// power ratio's range (Pg/P 0 or less, kept as no value) stops there with its last values.
 SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace = nullptr);
 
 // Ungassed and gassed power, D/T, shear rate, torque, tip speed, the short description, the
@@ -70,6 +73,10 @@ void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace = nullptr);
 // The recalculation before every prompt of the menu: aeration number, power ratio, Reynolds
 // number, results, pumping, power per volume, gassed level, transfer and dispersion index.
 void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace = nullptr);
+
+// The note for page 8 when the power ratio has no value (the aeration number beyond the
+// ratio's range), naming the aeration number; empty when the ratio has a value.
+std::string GassedPowerProblem(const AgitatorBlock& agitator);
 
 // The inputs of the heat-transfer functions for an impeller of Reynolds number Re and
 // diameter D (in) in this vessel and liquid.

@@ -78,17 +78,44 @@ TEST_F(GassedResultsTest, SizingToThreeHpPerThousandGallons) {
   EXPECT_NEAR(agitator.PowerPerVolume / 3.0, 0.986, 0.001);
 }
 
-TEST_F(GassedResultsTest, AnIterationThatDoesNotSettleStopsAndKeepsItsLastValues) {
-  // 1600 ft3/min through a 72 in vessel: at 230 rpm the diameter jumps between a small
-  // impeller in heavy gassing and a large one in almost none, never settling.
+TEST_F(GassedResultsTest, AnAerationNumberBeyondTheRatioStopsTheSizingWithoutAGiant) {
+  // 1600 ft3/min through the 72 in vessel at 3 HP/1000 gal: the speed settles near 230 rpm;
+  // the first diameter at 230 rpm, (1.523e13 / 5)^0.2 x (4.5 / (0.45 x 230^3))^0.2 = 19.042 in,
+  // gives Na = 1600 / (230 x (19.042/12)^3) = 1.7410, beyond 1.5: no ratio. A pass on a ratio of
+  // 0 or less would take the impeller as 313.9 in, (1.523e13 / 5)^0.2, as Power gives 1 there.
   gas.InletActualFlow = 1600;
   agitator.PowerPerVolume = 3.0;
   SizingOutcome outcome = SizeGassingImpeller(c);
-  EXPECT_FALSE(outcome.Converged);
-  EXPECT_EQ(outcome.DiameterPasses, kMaxSizingPasses);
+  EXPECT_FALSE(outcome.RatioInRange);
+  EXPECT_TRUE(outcome.Converged);
+  EXPECT_EQ(outcome.DiameterPasses, 1);
   EXPECT_EQ(static_cast<Real>(agitator.ImpellerSpeed), 230.0L);
-  EXPECT_TRUE(agitator.ImpellerDiameter.IsValid());
+  EXPECT_NEAR(agitator.ImpellerDiameter, 19.042, 1e-3);
+  EXPECT_NEAR(agitator.AerationNumber, 1.74104, 1e-5);
+  EXPECT_FALSE(agitator.GassedPowerRatio.IsValid());
+  EXPECT_FALSE(agitator.GassedPower.IsValid());
   EXPECT_TRUE(agitator.UngassedPower.IsValid());
+  EXPECT_GT(agitator.UngassedPower, 0);
+}
+
+// A chosen power so small that the first speed, at Pg/P 0.45, leaves the impeller flooded:
+// 2,367 gal sparged at 0.2 ft/s (339.292 ft3/min), 0.01 HP/1000 gal, so P = 0.02367 HP and
+// N = (0.02367 x 1.523e13 / (5 x 23.9976^5) / 0.45)^0.3333 = 27.19 rpm; Na = 339.292 /
+// (27.19 x 1.9998^3) = 1.560. The speed is taken as it stands (25 rpm standard) and never
+// from a ratio of 0 or less; whatever the diameter then gives, no value is negative.
+TEST_F(GassedResultsTest, AFloodedFirstSpeedIsNeverDividedByItsRatio) {
+  liquid.LiquidVolume = 2367;
+  gas.MeanGasVelocity = 0.2;
+  gas.InletActualFlow = 339.292006584;
+  agitator.PowerPerVolume = 0.01;
+  SizingOutcome outcome = SizeGassingImpeller(c);
+  EXPECT_FALSE(outcome.RatioInRange);
+  EXPECT_EQ(outcome.SpeedPasses, 1);
+  EXPECT_EQ(static_cast<Real>(agitator.ImpellerSpeed), 25.0L);
+  EXPECT_TRUE(agitator.ImpellerDiameter.IsValid());
+  EXPECT_LT(agitator.ImpellerDiameter, 72.0);
+  EXPECT_TRUE(!agitator.GassedPowerRatio.IsValid() || agitator.GassedPowerRatio > 0);
+  EXPECT_TRUE(!agitator.GassedPower.IsValid() || agitator.GassedPower > 0);
 }
 
 TEST_F(GassedResultsTest, DispersionIndexBetweenTheLimitAndThreeTimesIt) {

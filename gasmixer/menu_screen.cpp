@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "forms/console.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/show_page.h"
@@ -23,4 +24,29 @@ void ShowHelpPage(FormsState& forms, int page, std::string_view message) {
   char ch = 0;
   std::uint8_t ext = 0;
   ReadKeyCode(forms.Screen, ch, ext);
+}
+
+void ShowPageNote(FormsState& forms, int page, std::string_view note, bool announce) {
+  constexpr int kNoteRow = 24;
+  TextScreen& screen = forms.Screen;
+  if (note.empty()) {
+    if (!forms.Library.HasPage(page)) return;
+    const ScreenImage& image = forms.Library.PageImages[page];
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      int at = (kNoteRow - 1) * 160 + (column - 1) * 2;
+      screen.At(kNoteRow, column) = Cell{image[at], image[at + 1]};
+    }
+    return;
+  }
+  std::uint8_t attr = screen.TextAttr;
+  screen.TextColor(14);
+  screen.TextBackground(1);
+  screen.GotoXY(1, kNoteRow);
+  screen.Write(note);
+  screen.ClrEol();
+  screen.TextAttr = attr;
+  if (!announce) return;
+  Beep(screen);
+  ShowMessage(screen, note);
+  screen.Delay(2500);
 }

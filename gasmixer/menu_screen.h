@@ -12,3 +12,9 @@ void ClearMenuScreen(FormsState& forms);
 // ExitKeys := Escape; the page laid over the screen without field values; the message; one
 // key read (any key returns).
 void ShowHelpPage(FormsState& forms, int page, std::string_view message);
+
+// Row 24, below a page's text, for a result with no value: the note that names the input to
+// check, in yellow on blue; announced, also a beep and the same text on the message line for
+// 2.5 s. The note stays while the menu waits. An empty note gives row 24 its cells of the page
+// again.
+void ShowPageNote(FormsState& forms, int page, std::string_view note, bool announce = true);
