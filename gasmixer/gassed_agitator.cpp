@@ -282,7 +282,7 @@ void ShowGassedAgitatorHelp(FormsState& forms) {
     char ch = 0;
     std::uint8_t ext = 0;
     ReadKeyCode(forms.Screen, ch, ext);
-    if (ch == 0 && ext == ScanCode::F10) return;
+    if (KeyLeavesPage(ch, ext)) return;
     page = page == kLastHelpPage ? kFirstHelpPage : page + 1;
   }
 }
