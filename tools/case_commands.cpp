@@ -1,5 +1,7 @@
 #include "tools/case_commands.h"
 
+#include <getopt.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -22,7 +24,7 @@ namespace {
 constexpr std::size_t kMostBytesRead = 65536;
 
 constexpr const char* kUsage =
-    "Usage: casetool report [--format text|json] FILE\n"
+    "Usage: casetool report [--format text|json|print] FILE\n"
     "       casetool basis [--format text|json] FILE\n"
     "       casetool dump FILE\n"
     "       casetool check FILE...\n"
@@ -34,9 +36,10 @@ constexpr const char* kHelp =
     "\n"
     "Commands:\n"
     "  report FILE   load the case as its program loads it, recompute every result page its\n"
-    "                menus show (as far as the case's flags allow) and print each page as\n"
-    "                P)rint prints it, a form feed between pages; --format json gives every\n"
-    "                named value with its unit, grouped by page\n"
+    "                menus show (as far as the case's flags allow) and write each page as\n"
+    "                P)rint prints it, a form feed between pages: as UTF-8 text with LF line\n"
+    "                ends; --format print gives the printer's bytes (CP437, CR LF), --format\n"
+    "                json every named value with its unit, grouped by page\n"
     "  basis FILE    the formula behind every result with its inputs' values, the branch or\n"
     "                interval of each correlation, and the inputs outside what the\n"
     "                calculations define (marked !)\n"
@@ -44,9 +47,10 @@ constexpr const char* kHelp =
     "  check FILE... whether each file is a valid case record of either program, and why not\n"
     "\n"
     "Options:\n"
-    "  --format text|json  the form of report and basis (text by default)\n"
-    "  --help              this text\n"
-    "  --version           the version of the suite\n"
+    "  --format FORMAT  text (the default) or json for report and basis; print for report\n"
+    "  -h, --help       this text\n"
+    "  --version        the version of the suite\n"
+    "  --               the end of the options: what follows are file names\n"
     "\n"
     "The program of a file is told by its extension (.MIX or .GAS, in any case), otherwise by\n"
     "its size (586 or 1595 bytes). The screen libraries (MIX.PIC and mix.inp, GAS3.PIC and\n"
@@ -54,7 +58,9 @@ constexpr const char* kHelp =
     "directory of casetool, its ../share/tessaly, then the installed data folder.\n"
     "\n"
     "Exit status: 0 success, 1 a file that cannot be read or is not a valid case, 2 a usage\n"
-    "error, 3 a screen library that cannot be read.\n";
+    "error, 3 a screen library that cannot be read or a report that failed, 4 the output\n"
+    "cannot be written (a full disk). Every status but 0 comes with a message on standard\n"
+    "error.\n";
 
 struct Command {
   std::string Name;
@@ -102,6 +108,17 @@ bool OpenCase(const std::string& path, std::ostream& err, std::vector<std::uint8
   return true;
 }
 
+// JSON holds text in UTF-8: a file name that is not gets U+FFFD for each byte that is not part
+// of a UTF-8 character, and the messages say so.
+void SayNameIsNotUtf8(std::ostream& err, const std::string& path) {
+  bool replaced = false;
+  JsonUtf8(path, &replaced);
+  if (replaced)
+    err << "casetool: " << path
+        << ": the file name is not valid UTF-8: the JSON shows U+FFFD for each byte that is not "
+           "part of a UTF-8 character\n";
+}
+
 void ReportProblems(std::ostream& err, const std::string& path, CaseProgram program,
                     const std::vector<std::string>& problems) {
   err << "casetool: " << path << ": not a valid " << ProgramName(program) << " case:\n";
@@ -139,6 +156,7 @@ int Dump(const Command& c, std::ostream& out, std::ostream& err) {
   }
   // A record of the right size is shown whatever it holds: that is what a dump is for.
   out << DumpJson(program, bytes, path);
+  SayNameIsNotUtf8(err, path);
   if (problems.empty()) return kExitOk;
   ReportProblems(err, path, program, problems);
   return kExitNotACase;
@@ -172,9 +190,12 @@ int Report(const Command& c, std::ostream& out, std::ostream& err) {
   report.File = path;
   const bool json = c.Format == "json";
   if (c.Name == "report")
-    out << (json ? ReportJson(report) : ReportText(report));
+    out << (json                  ? ReportJson(report)
+            : c.Format == "print" ? ReportPrint(report)
+                                  : ReportText(report));
   else
     out << (json ? BasisJson(report) : BasisText(report));
+  if (json) SayNameIsNotUtf8(err, path);
   for (const SkippedPage& page : report.Skipped)
     err << "casetool: " << path << ": " << page.Title << " (page " << page.Page
         << ") not reported: " << page.Reason << '\n';
@@ -184,43 +205,75 @@ int Report(const Command& c, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty()) return UsageError(err, "no command given");
-  for (const std::string& a : args) {
-    if (a == "--help" || a == "-h") {
-      out << kUsage << '\n' << kHelp;
-      return kExitOk;
-    }
-    if (a == "--version") {
-      out << "casetool " << TESSALY_VERSION << '\n';
-      return kExitOk;
+  // getopt_long works on an argv of its own; optind = 0 starts a new scan of it.
+  std::vector<std::string> words{"casetool"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  enum { kFormatOption = 1000, kVersionOption };
+  const option kOptions[] = {{"format", required_argument, nullptr, kFormatOption},
+                             {"help", no_argument, nullptr, 'h'},
+                             {"version", no_argument, nullptr, kVersionOption},
+                             {nullptr, 0, nullptr, 0}};
+  Command c;
+  bool formatGiven = false, help = false, version = false;
+  optind = 0;
+  opterr = 0;  // the messages are casetool's own, on err
+  const int argc = static_cast<int>(words.size());
+  for (int o; (o = getopt_long(argc, argv.data(), ":h", kOptions, nullptr)) != -1;) {
+    const std::string word = argv[optind - 1] != nullptr ? argv[optind - 1] : "";
+    switch (o) {
+      case kFormatOption:
+        c.Format = optarg;
+        formatGiven = true;
+        break;
+      case 'h':
+        help = true;
+        break;
+      case kVersionOption:
+        version = true;
+        break;
+      case ':':
+        return UsageError(err, "--format needs text, json or print");
+      default: {
+        // An unknown long option leaves optopt 0; an unknown letter is optopt itself.
+        std::string name = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                       : word.substr(0, word.find('='));
+        return UsageError(err, "unknown option '" + name + "'");
+      }
     }
   }
-  Command c;
-  c.Name = args[0];
+  if (help) {
+    out << kUsage << '\n' << kHelp;
+    return kExitOk;
+  }
+  if (version) {
+    out << "casetool " << TESSALY_VERSION << '\n';
+    return kExitOk;
+  }
+  // What getopt_long left, in order: the command, then the files.
+  if (optind >= argc) return UsageError(err, "no command given");
+  c.Name = argv[optind];
+  c.Files.assign(words.begin() + optind + 1, words.end());
   if (c.Name != "report" && c.Name != "basis" && c.Name != "dump" && c.Name != "check")
     return UsageError(err, "unknown command '" + c.Name + "'");
-  bool formatGiven = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--format" || a.rfind("--format=", 0) == 0) {
-      if (a == "--format" && i + 1 == args.size())
-        return UsageError(err, "--format needs text or json");
-      c.Format = a == "--format" ? args[++i] : a.substr(9);
-      formatGiven = true;
-      if (c.Format != "text" && c.Format != "json")
-        return UsageError(err, "unknown format '" + c.Format + "' (text or json)");
-    } else if (a.size() > 1 && a[0] == '-' && a != "--") {
-      return UsageError(err, "unknown option '" + a + "'");
-    } else if (a != "--") {
-      c.Files.push_back(a);
-    }
-  }
   if (formatGiven && c.Name != "report" && c.Name != "basis")
     return UsageError(err, "--format belongs to report and basis");
+  const bool known =
+      c.Format == "text" || c.Format == "json" || (c.Format == "print" && c.Name == "report");
+  if (!known)
+    return UsageError(err, "unknown format '" + c.Format + "' (text or json" +
+                               (c.Name == "report" ? ", or print" : "") + ")");
   if (c.Files.empty()) return UsageError(err, c.Name + " needs a case file");
   if (c.Name != "check" && c.Files.size() > 1)
     return UsageError(err, c.Name + " takes one case file");
-  if (c.Name == "check") return Check(c, out, err);
-  if (c.Name == "dump") return Dump(c, out, err);
-  return Report(c, out, err);
+  int status = c.Name == "check"  ? Check(c, out, err)
+               : c.Name == "dump" ? Dump(c, out, err)
+                                  : Report(c, out, err);
+  if (!out.flush()) {
+    err << "casetool: the output cannot be written\n";
+    return kExitOutput;
+  }
+  return status;
 }

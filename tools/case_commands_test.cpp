@@ -62,7 +62,9 @@ TEST_F(CaseCommandsTest, ExitStatusesOfTheCommandLine) {
       {{"report"}, kExitUsage, "report needs a case file"},
       {{"report", valid, valid}, kExitUsage, "report takes one case file"},
       {{"report", "--format", "xml", valid}, kExitUsage, "unknown format 'xml'"},
-      {{"report", "--format"}, kExitUsage, "--format needs text or json"},
+      {{"report", "--format"}, kExitUsage, "--format needs text, json or print"},
+      {{"basis", "--format", "print", valid}, kExitUsage, "unknown format 'print' (text or json)"},
+      {{"report", "--frobnicate=1", valid}, kExitUsage, "unknown option '--frobnicate'"},
       {{"dump", "--format=json", valid}, kExitUsage, "--format belongs to report and basis"},
       {{"check", "-x", valid}, kExitUsage, "unknown option '-x'"},
       {{"check", valid}, kExitOk, ""},
@@ -145,6 +147,40 @@ TEST_F(CaseCommandsTest, DumpOfTheGoldenRecordNamesEveryValue) {
   EXPECT_TRUE(Jq(".blocks | keys | length == 6", gasJson));
 }
 
+// Names as the file system has them: after "--" a name may start with '-'; JSON holds a UTF-8
+// name as it is, and a name that is not UTF-8 with U+FFFD for its stray bytes, said on stderr.
+TEST_F(CaseCommandsTest, FileNamesPassThroughAfterTheOptionsAndAsUtf8InJson) {
+  std::string dashed = Write("-x.MIX", KnownMixerRecord());
+  ASSERT_EQ(Tool({"check", "--", "-x.MIX"}), kExitNotACase);  // relative: not in this folder
+  EXPECT_NE(err.find("casetool: -x.MIX: no such file"), std::string::npos) << err;
+  EXPECT_EQ(Tool({"check", "--", dashed}), kExitOk) << err;
+  EXPECT_EQ(Tool({"dump", "--", dashed}), kExitOk) << err;
+  EXPECT_EQ(Tool({"check", "-x.MIX"}), kExitUsage);  // without "--" it is an option
+
+  struct Case {
+    const char* name;
+    const char* inJson;  // how the JSON string ends
+    bool said;           // stderr says the name is not UTF-8
+  };
+  const Case kCases[] = {
+      {"t\xC3\xA4nk 1.MIX", "/t\xC3\xA4nk 1.MIX\",", false},   // "tänk 1.MIX" as it is
+      {"t\xE4nk 2.MIX", "/t\xEF\xBF\xBDnk 2.MIX\",", true},    // Latin-1 ä: U+FFFD
+      {"line\nbreak.MIX", "/line\\u000abreak.MIX\",", false},  // a control character, escaped
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string path = Write(c.name, KnownMixerRecord());
+    ASSERT_EQ(Tool({"dump", path}), kExitOk) << err;
+    EXPECT_NE(out.find(c.inJson), std::string::npos) << out;
+    EXPECT_EQ(err.find(path + ": the file name is not valid UTF-8") != std::string::npos, c.said)
+        << err;
+    if (HaveJq()) {
+      std::string json = Write("dump.json", Bytes(out.begin(), out.end()));
+      EXPECT_TRUE(Jq(".file | endswith(\".MIX\")", json)) << out;
+    }
+  }
+}
+
 // The installed tool itself: its exit status and where its messages go.
 TEST_F(CaseCommandsTest, TheProgramExitsWithTheStatusAndWritesMessagesToStandardError) {
   std::string valid = Write("valid.MIX", KnownMixerRecord());
@@ -167,6 +203,13 @@ TEST_F(CaseCommandsTest, TheProgramExitsWithTheStatusAndWritesMessagesToStandard
   EXPECT_NE(text("err").find("Usage: casetool"), std::string::npos);
   EXPECT_EQ(run("--version"), kExitOk);
   EXPECT_EQ(text("out").rfind("casetool ", 0), 0u);
+  // A full disk is an output error, with its message.
+  std::string command =
+      std::string(TESSALY_CASETOOL) + " dump " + valid + " > /dev/full 2> " + PathOf("err");
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kExitOutput);
+  EXPECT_EQ(text("err").rfind("casetool: the output cannot be written", 0), 0u) << text("err");
 }
 
 // A copy of the tool where no screen library lies beside it: the report cannot draw its pages.

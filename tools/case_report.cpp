@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "forms/cp437.h"
 #include "forms/forms_state.h"
@@ -26,18 +27,18 @@ constexpr ReportField kVesselFields[] = {
     {6, "StraightSide", "in"},
     {7, "StraightSideOverDiameter", "-"},
     {8, "HeadTypeName", "-"},
-    {9, "CrossSectionArea", "ft2"},
-    {10, "HeadsVolumeCubicFeet", "ft3"},
+    {9, "CrossSectionArea", "ft²"},
+    {10, "HeadsVolumeCubicFeet", "ft³"},
     {11, "HeadsVolume", "gal"},
-    {12, "HeadsArea", "ft2"},
-    {13, "ShellVolume", "ft3"},
+    {12, "HeadsArea", "ft²"},
+    {13, "ShellVolume", "ft³"},
     {14, "ShellVolumeGallons", "gal"},
-    {15, "ShellArea", "ft2"},
-    {16, "TotalVolumeCubicFeet", "ft3"},
+    {15, "ShellArea", "ft²"},
+    {16, "TotalVolumeCubicFeet", "ft³"},
     {17, "TotalVolumeGallons", "gal"},
-    {18, "TotalArea", "ft2"},
+    {18, "TotalArea", "ft²"},
     {19, "HeadDepth", "in"},
-    {20, "LiquidLevelText", "-"},
+    {20, "LiquidLevel", "in", FieldShape::Level},
     {21, "ShellThickness", "in"},
     {22, "VesselWeight", "lb"},
     {23, "HeadThickness", "in"},
@@ -54,6 +55,114 @@ struct LibraryNames {
 LibraryNames LibraryOf(CaseProgram program) {
   return program == CaseProgram::Mixer ? LibraryNames{"MIX.PIC", "mix.inp", 28}
                                        : LibraryNames{"GAS3.PIC", "gas3.inp", 29};
+}
+
+// The plain spellings of units the calculations record, and how casetool writes them.
+constexpr std::pair<std::string_view, std::string_view> kUnitSpellings[] = {
+    {"ft2", "ft²"},
+    {"ft3", "ft³"},
+    {"ft3/min", "ft³/min"},
+    {"ft2/ft3", "ft²/ft³"},
+    {"lb/ft3", "lb/ft³"},
+    {"lb/in3", "lb/in³"},
+    {"cm2/s", "cm²/s"},
+    {"Btu/lb F", "Btu/lb·°F"},
+    {"Btu/h ft F", "Btu/h·ft·°F"},
+    {"Btu/h ft2 F", "Btu/h·ft²·°F"},
+    {"in lbf", "in·lbf"},
+    {"ft lbf", "ft·lbf"},
+    {"F", "°F"},
+    {"R", "°R"},
+    {"atm ft3/lb-mol", "atm·ft³/lb-mol"},
+    {"per ft3", "lb-mol/h·ft³"},
+};
+
+// The length of the UTF-8 character that starts at text[i], or 0 when the bytes there are no
+// valid UTF-8 (a stray continuation byte, a sequence cut short, an overlong form, a surrogate,
+// beyond U+10FFFF).
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char b = byte(i);
+  if (b < 0x80) return 1;
+  std::size_t length = b >= 0xC2 && b <= 0xDF   ? 2
+                       : b >= 0xE0 && b <= 0xEF ? 3
+                       : b >= 0xF0 && b <= 0xF4 ? 4
+                                                : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  const unsigned char second = byte(i + 1);
+  if ((b == 0xE0 && second < 0xA0) || (b == 0xED && second > 0x9F) ||
+      (b == 0xF0 && second < 0x90) || (b == 0xF4 && second > 0x8F))
+    return 0;
+  return length;
+}
+
+// The page as text: each printed row (rows 1-23, 80 columns) in UTF-8 with LF. The print leaves
+// out every character of the page text above 128 (the printer has no CP437); here only the
+// line drawing (0xB0-0xDF) stays out, so that units such as ft² and °F keep their characters.
+std::string PageText(const std::string& printed, const TextScreen& screen) {
+  std::string out;
+  int row = 1;
+  for (std::size_t start = 0; start < printed.size(); ++row) {
+    std::size_t end = printed.find("\r\n", start);
+    if (end == std::string::npos) end = printed.size();
+    const std::string line = printed.substr(start, end - start);
+    const bool columns = line.size() == static_cast<std::size_t>(kScreenColumns);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      auto code = static_cast<std::uint8_t>(line[i]);
+      if (code == ' ' && columns) {
+        std::uint8_t shown = screen.At(row, static_cast<int>(i) + 1).Char;
+        if (shown > 128 && (shown < 0xB0 || shown > 0xDF)) code = shown;
+      }
+      out += code < 128 ? std::string(1, static_cast<char>(code))
+                        : Cp437ToUtf8(std::string(1, static_cast<char>(code)));
+    }
+    out += '\n';
+    start = end + 2;
+  }
+  return out;
+}
+
+// A level shown as text: the level in inches, or null with the state for Empty and Full.
+void AddLevel(std::vector<ReportedValue>& values, const ReportField& name,
+              const std::string& shown) {
+  std::string text = shown;
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  while (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  ReportedValue level{.Name = name.Name, .Unit = name.Unit, .Number = Real48::Invalid()};
+  ReportedValue state{.Name = std::string(name.Name) + "State", .Unit = "-"};
+  state.Kind = ReportedValue::Type::Text;
+  char* end = nullptr;
+  const Real number = text.empty() ? 0 : std::strtold(text.c_str(), &end);
+  if (text == "Empty" || text == "Full") {
+    state.Text = text;
+  } else if (end != nullptr && *end == 0 && std::isfinite(number)) {
+    level.Number = Real48(number);
+    state.Text = "Level";
+  } else {
+    state.Text = "NoValue";  // shown as stars: the vessel has no cross-section
+  }
+  values.push_back(std::move(level));
+  values.push_back(std::move(state));
+}
+
+// One form of every page, a form feed between two pages.
+std::string JoinPages(const CaseReport& report, std::string ReportedPage::*form) {
+  std::string out;
+  for (std::size_t i = 0; i < report.Pages.size(); ++i) {
+    if (i > 0) out += kFormFeed;
+    out += report.Pages[i].*form;
+  }
+  return out;
+}
+
+// The trace with its units as casetool writes them.
+CalculationTrace WithUtf8Units(const CalculationTrace& trace) {
+  CalculationTrace out = trace;
+  for (TraceEntry& e : out.Entries)
+    if (!e.Unit.empty()) e.Unit = Utf8Unit(e.Unit);
+  return out;
 }
 
 std::string JsonValue(const ReportedValue& v) {
@@ -76,11 +185,11 @@ std::string JsonNumber(Real x) {
 }
 
 void AppendEntryJson(std::string& out, const TraceEntry& e) {
-  out += "{\"quantity\": " + JsonText(e.Quantity) + ", \"value\": " + JsonNumber(e.Value) +
-         ", \"unit\": " + JsonText(e.Unit.empty() ? "-" : e.Unit) +
-         ", \"formula\": " + JsonText(e.Formula) + ", \"substituted\": " + JsonText(e.Substituted) +
-         ", \"branch\": " + JsonText(e.Branch) + ", \"at\": " + JsonText(e.At) +
-         ", \"outside\": " + (e.Outside ? "true" : "false") + ", \"note\": " + JsonText(e.Note) +
+  out += "{\"quantity\": " + JsonUtf8(e.Quantity) + ", \"value\": " + JsonNumber(e.Value) +
+         ", \"unit\": " + JsonUtf8(e.Unit.empty() ? "-" : e.Unit) +
+         ", \"formula\": " + JsonUtf8(e.Formula) + ", \"substituted\": " + JsonUtf8(e.Substituted) +
+         ", \"branch\": " + JsonUtf8(e.Branch) + ", \"at\": " + JsonUtf8(e.At) +
+         ", \"outside\": " + (e.Outside ? "true" : "false") + ", \"note\": " + JsonUtf8(e.Note) +
          "}";
 }
 
@@ -154,6 +263,39 @@ std::string JsonText(const std::string& cp437) {
   return out + "\"";
 }
 
+std::string JsonUtf8(std::string_view utf8, bool* replaced) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = Utf8Length(utf8, i);
+    const auto u = static_cast<unsigned char>(utf8[i]);
+    if (length == 0) {
+      out += "\xEF\xBF\xBD";  // U+FFFD for the byte
+      if (replaced != nullptr) *replaced = true;
+      ++i;
+      continue;
+    }
+    if (u == '"' || u == '\\') {
+      out += '\\';
+      out += utf8[i];
+    } else if (u < 0x20 || u == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+      out += escaped;
+    } else {
+      out.append(utf8.substr(i, length));
+    }
+    i += length;
+  }
+  return out + "\"";
+}
+
+std::string Utf8Unit(std::string_view unit) {
+  if (unit.empty()) return "-";
+  for (const auto& [plain, written] : kUnitSpellings)
+    if (unit == plain) return std::string(written);
+  return std::string(unit);
+}
+
 std::string JsonReal(Real48 value) {
   if (!value.IsValid()) return "null";
   Real x = value;
@@ -182,6 +324,7 @@ ReportedPage CapturePage(const FormsState& forms, int page, std::string title,
   out.Page = page;
   out.Title = std::move(title);
   out.Printed = PrintedPage(forms);
+  out.Text = PageText(out.Printed, forms.Screen);
   out.Basis = std::move(basis);
   std::vector<std::uint8_t> record = forms.ScreenDataRecord;
   const FieldTable& table = forms.Library.PageFields[page];
@@ -196,6 +339,10 @@ ReportedPage CapturePage(const FormsState& forms, int page, std::string title,
         v.Integer = values.GetInteger(name.Field);
         break;
       case kStringField:
+        if (name.Shape == FieldShape::Level) {
+          AddLevel(out.Values, name, values.GetString(name.Field));
+          continue;
+        }
         v.Kind = ReportedValue::Type::Text;
         v.Text = values.GetString(name.Field);
         break;
@@ -227,28 +374,25 @@ std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library) {
   return problem;
 }
 
-std::string ReportText(const CaseReport& report) {
-  std::string out;
-  for (std::size_t i = 0; i < report.Pages.size(); ++i) {
-    if (i > 0) out += kFormFeed;
-    out += report.Pages[i].Printed;
-  }
-  return out;
+std::string ReportText(const CaseReport& report) { return JoinPages(report, &ReportedPage::Text); }
+
+std::string ReportPrint(const CaseReport& report) {
+  return JoinPages(report, &ReportedPage::Printed);
 }
 
 std::string ReportJson(const CaseReport& report) {
-  std::string out = "{\n  \"program\": " + JsonText(std::string(ProgramName(report.Program))) +
-                    ",\n  \"file\": " + JsonText(report.File) + ",\n  \"pages\": [";
+  std::string out = "{\n  \"program\": " + JsonUtf8(ProgramName(report.Program)) +
+                    ",\n  \"file\": " + JsonUtf8(report.File) + ",\n  \"pages\": [";
   for (std::size_t p = 0; p < report.Pages.size(); ++p) {
     const ReportedPage& page = report.Pages[p];
     out += p == 0 ? "\n" : ",\n";
-    out += "    {\"page\": " + std::to_string(page.Page) + ", \"title\": " + JsonText(page.Title) +
+    out += "    {\"page\": " + std::to_string(page.Page) + ", \"title\": " + JsonUtf8(page.Title) +
            ", \"values\": {";
     for (std::size_t i = 0; i < page.Values.size(); ++i) {
       const ReportedValue& v = page.Values[i];
       out += i == 0 ? "\n" : ",\n";
-      out += "      " + JsonText(v.Name) + ": {\"value\": " + JsonValue(v) +
-             ", \"unit\": " + JsonText(v.Unit) + "}";
+      out += "      " + JsonUtf8(v.Name) + ": {\"value\": " + JsonValue(v) +
+             ", \"unit\": " + JsonUtf8(Utf8Unit(v.Unit)) + "}";
     }
     out += "\n    }}";
   }
@@ -256,8 +400,8 @@ std::string ReportJson(const CaseReport& report) {
   for (std::size_t s = 0; s < report.Skipped.size(); ++s) {
     const SkippedPage& page = report.Skipped[s];
     out += s == 0 ? "\n" : ",\n";
-    out += "    {\"page\": " + std::to_string(page.Page) + ", \"title\": " + JsonText(page.Title) +
-           ", \"reason\": " + JsonText(page.Reason) + "}";
+    out += "    {\"page\": " + std::to_string(page.Page) + ", \"title\": " + JsonUtf8(page.Title) +
+           ", \"reason\": " + JsonUtf8(page.Reason) + "}";
   }
   out += report.Skipped.empty() ? "]\n}\n" : "\n  ]\n}\n";
   return out;
@@ -269,7 +413,10 @@ std::string BasisText(const CaseReport& report) {
       << " case)\n";
   int flagged = 0;
   auto section = [&](const std::string& heading, const CalculationTrace& trace) {
-    out << '\n' << heading << '\n' << std::string(heading.size(), '-') << '\n' << trace;
+    out << '\n'
+        << heading << '\n'
+        << std::string(heading.size(), '-') << '\n'
+        << WithUtf8Units(trace);
     for (const TraceEntry& e : trace.Entries) flagged += e.Outside ? 1 : 0;
   };
   section("Case load", report.Load);
@@ -295,16 +442,16 @@ std::string BasisText(const CaseReport& report) {
 }
 
 std::string BasisJson(const CaseReport& report) {
-  std::string out = "{\n  \"program\": " + JsonText(std::string(ProgramName(report.Program))) +
-                    ",\n  \"file\": " + JsonText(report.File) + ",\n  \"load\": ";
-  AppendTraceJson(out, report.Load);
+  std::string out = "{\n  \"program\": " + JsonUtf8(ProgramName(report.Program)) +
+                    ",\n  \"file\": " + JsonUtf8(report.File) + ",\n  \"load\": ";
+  AppendTraceJson(out, WithUtf8Units(report.Load));
   out += ",\n  \"pages\": [";
   for (std::size_t p = 0; p < report.Pages.size(); ++p) {
     const ReportedPage& page = report.Pages[p];
     out += p == 0 ? "\n" : ",\n";
-    out += "    {\"page\": " + std::to_string(page.Page) + ", \"title\": " + JsonText(page.Title) +
+    out += "    {\"page\": " + std::to_string(page.Page) + ", \"title\": " + JsonUtf8(page.Title) +
            ", \"basis\": ";
-    AppendTraceJson(out, page.Basis);
+    AppendTraceJson(out, WithUtf8Units(page.Basis));
     out += "}";
   }
   out += "\n  ]\n}\n";
@@ -313,24 +460,24 @@ std::string BasisJson(const CaseReport& report) {
 
 std::string DumpJson(CaseProgram program, const std::vector<std::uint8_t>& record,
                      const std::string& file) {
-  std::string out = "{\n  \"program\": " + JsonText(std::string(ProgramName(program))) +
-                    ",\n  \"file\": " + JsonText(file) +
+  std::string out = "{\n  \"program\": " + JsonUtf8(ProgramName(program)) +
+                    ",\n  \"file\": " + JsonUtf8(file) +
                     ",\n  \"size\": " + std::to_string(record.size()) + ",\n  \"blocks\": {";
   std::string block;
   for (const RecordField& f : RecordFields(program)) {
     if (f.Offset + f.Size > static_cast<int>(record.size())) break;
     if (f.Block != block) {
       out += block.empty() ? "\n" : "\n    },\n";
-      out += "    " + JsonText(f.Block) + ": {\n";
+      out += "    " + JsonUtf8(f.Block) + ": {\n";
       block = f.Block;
     } else {
       out += ",\n";
     }
     const std::uint8_t* at = record.data() + f.Offset;
-    out += "      " + JsonText(f.Name) + ": {\"offset\": " + std::to_string(f.Offset) +
+    out += "      " + JsonUtf8(f.Name) + ": {\"offset\": " + std::to_string(f.Offset) +
            ", \"value\": " + RecordValueJson(f, at);
     if (f.Kind == RecordKind::Real || f.Kind == RecordKind::Integer)
-      out += ", \"unit\": " + JsonText(f.Unit.empty() ? "-" : f.Unit);
+      out += ", \"unit\": " + JsonUtf8(Utf8Unit(f.Unit));
     out += "}";
   }
   out += block.empty() ? "}\n}\n" : "\n    }\n  }\n}\n";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/calculation_trace.h"
@@ -29,11 +30,18 @@ class NullConsole : public Console {
   bool HasColour() override { return true; }
 };
 
-// The name and unit a page field is reported under ("-" for a pure number or a text).
+// How a page field is reported: as the page record holds it, or as a liquid level shown as a
+// text ("Empty", "Full" or the level in inches), which is reported as the level in inches
+// (null for Empty and Full) and its state, "<Name>State": "Empty", "Full", "Level" or
+// "NoValue".
+enum class FieldShape { Stored, Level };
+
+// The name and unit a page field is reported under (UTF-8; "-" for a pure number or a text).
 struct ReportField {
   int Field;
   const char* Name;
   const char* Unit;
+  FieldShape Shape = FieldShape::Stored;
 };
 
 // The 25 fields of the vessel page, the same in both programs.
@@ -52,6 +60,8 @@ struct ReportedPage {
   int Page = 0;
   std::string Title;
   std::string Printed;  // the bytes P)rint sends for the page
+  std::string Text;     // the same page in UTF-8, lines ending in LF, the page's own characters
+                        // (units) kept and only the line drawing left out
   std::vector<ReportedValue> Values;
   CalculationTrace Basis;
 };
@@ -84,8 +94,10 @@ std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library);
 CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library);
 CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library);
 
-// The printed pages one after the other, a form feed between two pages.
+// The pages one after the other, a form feed between two pages: as text (UTF-8, LF) or as the
+// bytes P)rint sends to a printer (CP437, CR LF).
 std::string ReportText(const CaseReport& report);
+std::string ReportPrint(const CaseReport& report);
 // Every named value with its unit, grouped by page; values with no result are null.
 std::string ReportJson(const CaseReport& report);
 // The basis of every result, page by page, with the inputs outside what the calculations
@@ -96,7 +108,14 @@ std::string BasisJson(const CaseReport& report);
 std::string DumpJson(CaseProgram program, const std::vector<std::uint8_t>& record,
                      const std::string& file);
 
-// JSON pieces: a string (CP437 text turned into UTF-8, escaped) and a stored real (the shortest
-// decimal that reads back as the same stored value; null for one with no value).
+// JSON pieces: a string (CP437 text turned into UTF-8, escaped), a string of UTF-8 text such as
+// a file name (each byte that is not part of valid UTF-8 becomes U+FFFD, and replaced says so)
+// and a stored real (the shortest decimal that reads back as the same stored value; null for
+// one with no value). Only control characters, quote and backslash are escaped.
 std::string JsonText(const std::string& cp437);
+std::string JsonUtf8(std::string_view utf8, bool* replaced = nullptr);
 std::string JsonReal(Real48 value);
+
+// A unit as casetool writes it: the calculations' plain spellings ("ft2", "Btu/h ft2 F") in
+// UTF-8 ("ft²", "Btu/h·ft²·°F"), "-" for none; a unit already in UTF-8 stays as it is.
+std::string Utf8Unit(std::string_view unit);

@@ -112,6 +112,20 @@ class CaseToolTest : public testing::Test {
     }
   }
 
+  // What report writes as text for printed pages: LF for CR LF, and the characters of the
+  // page text that the print leaves out (the units' ², °, ·) in UTF-8 where the print has spaces.
+  static std::string AsText(const std::string& printed, const std::string& text) {
+    std::string lines;
+    for (std::size_t i = 0; i < printed.size(); ++i)
+      if (!(printed[i] == '\r' && i + 1 < printed.size() && printed[i + 1] == '\n'))
+        lines += printed[i];
+    std::string blanked = text;
+    for (const char* unit : {"²", "°", "·"})
+      for (std::size_t at; (at = blanked.find(unit)) != std::string::npos;)
+        blanked.replace(at, std::string(unit).size(), " ");
+    return blanked == lines ? text : "not the printed pages:\n" + text;
+  }
+
   // jq's verdict on a JSON file: true when the filter's last output is true.
   static bool Jq(const std::string& filter, const std::string& file) {
     std::string command = "jq -e '" + filter + "' " + file + " > /dev/null";

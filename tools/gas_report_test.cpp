@@ -46,10 +46,15 @@ TEST_F(GasReportTest, ReportPrintsThePagesTheProgramPrinted) {
   std::map<int, std::string> printed = RunProgram(kDesign);
   ASSERT_EQ(printed.size(), 5u);
   ASSERT_EQ(std::filesystem::file_size(PathOf("aerated.GAS")), 1595u);
-  ASSERT_EQ(Tool({"report", PathOf("aerated.GAS")}), kExitOk) << err;
+  ASSERT_EQ(Tool({"report", "--format=print", PathOf("aerated.GAS")}), kExitOk) << err;
   EXPECT_EQ(err, "");
-  EXPECT_EQ(out, printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[8] + "\f" +
-                     printed[12]);
+  const std::string pages =
+      printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[8] + "\f" + printed[12];
+  EXPECT_EQ(out, pages);
+  ASSERT_EQ(Tool({"report", PathOf("aerated.GAS")}), kExitOk) << err;
+  EXPECT_EQ(AsText(pages, out), out);
+  EXPECT_NE(out.find("Temperature, °F "), std::string::npos);
+  EXPECT_NE(out.find("Heat transfer at the wall, Btu/h ft² °F "), std::string::npos);
 }
 
 TEST_F(GasReportTest, JsonNamesEveryValueWithItsUnitAndValidatesWithJq) {
@@ -65,7 +70,7 @@ TEST_F(GasReportTest, JsonNamesEveryValueWithItsUnitAndValidatesWithJq) {
          json))
       << out;
   // 2500 gal of water: sp. gr. 1.0 taken as 63.3 lb/ft3.
-  EXPECT_NE(out.find("\"MixtureDensity\": {\"value\": 63.3, \"unit\": \"lb/ft3\"}"),
+  EXPECT_NE(out.find("\"MixtureDensity\": {\"value\": 63.3, \"unit\": \"lb/ft³\"}"),
             std::string::npos)
       << out;
 }

@@ -37,16 +37,30 @@ class MixerReportTest : public CaseToolTest {
     StartProgram(state, FindDataFile("mix.inp"), FindDataFile("MIX.PIC"));
     return RunSession(state, keys, [&] { MainMenu(state, DesignModules()); });
   }
+  // The volume of one phase whose liquid level in the design's vessel is L in: L / 12 ft over
+  // the cross-section, in gallons, plus one head.
+  static long double VolumeAtLevel(const std::vector<std::uint8_t>& design, long double L) {
+    const long double A = FieldValue(design, CaseProgram::Mixer, "CrossSectionArea");
+    const long double Vh = FieldValue(design, CaseProgram::Mixer, "HeadVolume");
+    return L * A * 7.48 / 12.0 + Vh;
+  }
 };
 
 TEST_F(MixerReportTest, ReportPrintsThePagesTheProgramPrinted) {
   std::map<int, std::string> printed = RunProgram(kDesign);
   ASSERT_EQ(printed.size(), 4u);
   ASSERT_EQ(std::filesystem::file_size(PathOf("tank1.MIX")), 586u);
-  ASSERT_EQ(Tool({"report", PathOf("tank1.MIX")}), kExitOk) << err;
+  ASSERT_EQ(Tool({"report", "--format", "print", PathOf("tank1.MIX")}), kExitOk) << err;
   EXPECT_EQ(err, "");
   // The pages of the main menu's order, a form feed between two of them and none after.
-  EXPECT_EQ(out, printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[14]);
+  const std::string pages = printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[14];
+  EXPECT_EQ(out, pages);
+  // As text: LF line ends, the units with their own characters.
+  ASSERT_EQ(Tool({"report", PathOf("tank1.MIX")}), kExitOk) << err;
+  EXPECT_EQ(AsText(pages, out), out);
+  EXPECT_EQ(out.find('\r'), std::string::npos);
+  for (const char* unit : {"Btu/lb·°F ", "Btu/h·ft·°F ", "Btu/h·ft²·°F ", "ft·lbf"})
+    EXPECT_NE(out.find(unit), std::string::npos) << unit;
   // What the pages show of the worked example and the batch (hand calculations):
   // D 61 in, H 59 in; 800 gal of (700 x 62.4 + 100 x 50) / 800 = 60.85 lb/ft3.
   EXPECT_NE(printed[2].find("61.00"), std::string::npos);
@@ -73,6 +87,42 @@ TEST_F(MixerReportTest, JsonNamesEveryValueWithItsUnitAndValidatesWithJq) {
   EXPECT_NE(out.find("\"ImpellerDescription\": {\"value\": \"Disk Blade Turbine  6 Blades at "
                      "W/D = 0.200\", \"unit\": \"-\"}"),
             std::string::npos);
+}
+
+// The liquid level is a number in inches, or null with its state Empty or Full.
+TEST_F(MixerReportTest, TheLiquidLevelIsANumberOrNullWithItsState) {
+  RunProgram(kDesign);
+  const std::vector<std::uint8_t> design = FileBytes("tank1.MIX");
+  const CaseProgram mixer = CaseProgram::Mixer;
+  // (800 - 128.63 gal of one head) / 7.48 x 12 / 20.2949 ft2 = 53.07 in, to one decimal.
+  auto volumeAt = [&](long double L) { return VolumeAtLevel(design, L); };
+  struct Case {
+    long double bulk;  // gal, no disperse phase; 0: the design's 800 gal
+    const char* level;
+    const char* state;
+  };
+  const Case kCases[] = {
+      {0, "53.1", "Level"},
+      {volumeAt(59.0), "null", "Full"},  // at the straight side
+      {volumeAt(1.0), "null", "Empty"},  // 1.0 in and below
+      {volumeAt(1.2), "1.2", "Level"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.state);
+    std::vector<std::uint8_t> record = design;
+    if (c.bulk != 0) {
+      SetField(record, mixer, "BulkVolume", c.bulk);
+      SetField(record, mixer, "DisperseVolume", 0);
+    }
+    std::ofstream(PathOf("level.MIX"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.data()), record.size());
+    ASSERT_EQ(Tool({"report", "--format", "json", PathOf("level.MIX")}), kExitOk) << err;
+    EXPECT_NE(out.find("\"LiquidLevel\": {\"value\": " + std::string(c.level) +
+                       ", \"unit\": \"in\"},\n      \"LiquidLevelState\": {\"value\": \"" +
+                       c.state + "\", \"unit\": \"-\"}"),
+              std::string::npos)
+        << out;
+  }
 }
 
 TEST_F(MixerReportTest, PagesTheFlagsDoNotAllowAreLeftOutWithTheReason) {
@@ -115,9 +165,7 @@ TEST_F(MixerReportTest, BasisNamesTheIntervalAtEachBreakpointAndFlagsWhatLiesOut
   const CaseProgram mixer = CaseProgram::Mixer;
   // One phase of V gal: the level (V - 128.6 gal of one 2:1 head of 61 in) / 7.48 x 12 / 20.2947
   // ft2 to one decimal.
-  const long double A = FieldValue(design, mixer, "CrossSectionArea");
-  const long double Vh = FieldValue(design, mixer, "HeadVolume");
-  auto level = [&](long double L) { return L * A * 7.48 / 12.0 + Vh; };
+  auto level = [&](long double L) { return VolumeAtLevel(design, L); };
   ExpectBasis(
       design, mixer,
       {
