@@ -32,14 +32,15 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// What a short file lacks: "3 of its 28 pages missing (pages 26-28)".
-std::string Lacking(int whole, int pageCount, const char* what) {
+// What a short file lacks: "short file: 3 of its 28 pages missing (pages 26-28)". A record of
+// the input-sequence file is a page's edit order, so it counts in pages too.
+std::string Lacking(int whole, int pageCount) {
   int first = whole + 1;
   std::string pages = first == pageCount
                           ? "page " + std::to_string(first)
                           : "pages " + std::to_string(first) + "-" + std::to_string(pageCount);
   return "short file: " + std::to_string(pageCount - whole) + " of its " +
-         std::to_string(pageCount) + " " + what + " missing (" + pages + ")";
+         std::to_string(pageCount) + " pages missing (" + pages + ")";
 }
 
 // A short file is named with what it lacks on the standard error, unless that is a terminal
@@ -73,9 +74,9 @@ void ReadProgramLibrary(FormsState& forms, const std::string& screenFile,
   // The pages from a cut on are blank, and a page without its edit order edits no field: the
   // program goes on, but says which file is short.
   if (library.WholePages < pageCount)
-    ReportShortFile(forms, screenFile, Lacking(library.WholePages, pageCount, "pages"));
+    ReportShortFile(forms, screenFile, Lacking(library.WholePages, pageCount));
   if (library.WholeSequences < pageCount)
-    ReportShortFile(forms, sequenceFile, Lacking(library.WholeSequences, pageCount, "edit orders"));
+    ReportShortFile(forms, sequenceFile, Lacking(library.WholeSequences, pageCount));
 }
 
 namespace {

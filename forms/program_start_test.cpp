@@ -140,7 +140,7 @@ TEST_F(ShortLibraryTest, AShortFileIsNamedWithThePagesItLacks) {
        "short file: 2 of its 4 pages missing (pages 3-4)"},
       {3 * kPageFileBytes, 4 * kSequenceBytes, "short file: 1 of its 4 pages missing (page 4)"},
       {4 * kPageFileBytes, 3 * kSequenceBytes - 1,
-       "short file: 2 of its 4 edit orders missing (pages 3-4)"},
+       "short file: 2 of its 4 pages missing (pages 3-4)"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.said);
@@ -162,7 +162,7 @@ TEST_F(ShortLibraryTest, BothFilesShortAreNamedInTurnAndCompleteFilesSayNothing)
   console.Type("ab");
   std::string said = Read(3 * kPageFileBytes, kSequenceBytes);
   EXPECT_NE(said.find(Screen + ": short file: 1 of its 4 pages"), std::string::npos);
-  EXPECT_NE(said.find(Sequence + ": short file: 3 of its 4 edit orders"), std::string::npos);
+  EXPECT_NE(said.find(Sequence + ": short file: 3 of its 4 pages"), std::string::npos);
   EXPECT_FALSE(console.KeysLeft());
 
   console.Seen.clear();
