@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "forms/power.h"
+#include "numcore/power.h"
 #include "vessel/head_geometry.h"
 #include "vessel/thickness.h"
 #include "vessel/vessel_data.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 struct VesselData;
 

@@ -11,7 +11,7 @@
 #include "bench/bench_support.h"
 #include "bench/design_support.h"
 #include "bench/headless_start.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "gasmixer/case_blocks.h"
 #include "gasmixer/gas_dispersion.h"
 #include "gasmixer/gas_state.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 struct FormsState;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "forms/forms_state.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 namespace {
 

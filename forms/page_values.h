@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "forms/screen_library.h"
 
 struct FormsState;

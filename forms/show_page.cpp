@@ -8,7 +8,7 @@
 #include "forms/cp437.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "forms/utilities.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "vessel/vessel_data.h"
 
 // The vessel values, shared with the mixer program (vessel/vessel_data.h).

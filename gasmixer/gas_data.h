@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 struct FormsState;
 struct GasBlock;

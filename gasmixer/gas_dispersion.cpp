@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "forms/power.h"
+#include "numcore/power.h"
 
 namespace {
 

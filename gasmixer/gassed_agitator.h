@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "gasmixer/gassed_results.h"
 
 class CalculationTrace;

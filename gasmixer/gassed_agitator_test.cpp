@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/power.h"
+#include "numcore/power.h"
 #include "gasmixer/example_gassed_case.h"
 #include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_state.h"

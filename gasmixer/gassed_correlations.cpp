@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "forms/calculation_trace.h"
-#include "forms/power.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // Units: N rpm, D and T in, rho lb/ft3, mu cP, flows ft3/min, areas ft2, gas velocities ft/s,
 // power per volume HP per 1000 US gal. rho / 63.3 is the specific gravity.
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 

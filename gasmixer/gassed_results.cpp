@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 #include "forms/page_values.h"
-#include "forms/power.h"
+#include "numcore/power.h"
 #include "forms/show_page.h"
 #include "gasmixer/gassed_correlations.h"
 #include "vessel/head_geometry.h"

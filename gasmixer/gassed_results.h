@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "gasmixer/case_blocks.h"
 #include "heattransfer/heat_transfer.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "gasmixer/case_blocks.h"
 
 class CalculationTrace;

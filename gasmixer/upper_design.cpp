@@ -1,8 +1,8 @@
 #include "gasmixer/upper_design.h"
 
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 #include "forms/page_values.h"
-#include "forms/power.h"
+#include "numcore/power.h"
 #include "gasmixer/gassed_correlations.h"
 
 namespace {

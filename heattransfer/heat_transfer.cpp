@@ -1,7 +1,7 @@
 #include "heattransfer/heat_transfer.h"
 
-#include "forms/calculation_trace.h"
-#include "forms/power.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // from the impeller Reynolds number, its heated-wall and cooled-wall corrections, and overall
 // coefficients with a service-side film or resistance. All in Btu/(h ft2 F); no state.
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 

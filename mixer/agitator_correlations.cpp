@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "forms/power.h"
+#include "numcore/power.h"
 #include "heattransfer/heat_transfer.h"
 #include "mixer/agitator_data.h"
 #include "mixer/fluid_data.h"

@@ -3,8 +3,8 @@
 // pumping number, power, pumping capacity, bulk velocity, blend time, shear rate, and the
 // shaft loads. Pure functions of the agitator, fluid and vessel blocks; no screen.
 
-#include "forms/calculation_trace.h"
-#include "forms/real48.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/real48.h"
 
 struct AgitatorData;
 struct FluidData;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 constexpr int kImpellerSlots = 10;  // elements 1..10 of the position arrays
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
 #include "mixer/agitator_correlations.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "heattransfer/heat_transfer.h"
 
 class CalculationTrace;

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 struct MixerState;

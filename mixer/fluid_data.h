@@ -2,7 +2,7 @@
 // The batch liquid of the mixer program: a bulk phase, an optional disperse phase, and the
 // mixture the agitator, heat-transfer and shaft calculations take as the batch.
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 struct FluidData {
   Real48 BulkVolume;              // US gal

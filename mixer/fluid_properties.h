@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 struct FluidData;

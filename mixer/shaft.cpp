@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "forms/calculation_trace.h"
-#include "forms/power.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
 

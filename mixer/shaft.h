@@ -3,7 +3,7 @@
 // hydraulic bending, then the first critical speed, for a top-supported (overhung) shaft and
 // for one with a bottom steady bearing. Pure functions of the agitator block; no screen.
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 struct AgitatorData;

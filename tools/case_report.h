@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 #include "forms/console.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "tools/case_records.h"
 
 struct FormsState;

@@ -17,7 +17,7 @@
 
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "tools/case_commands.h"
 #include "tools/case_records.h"
 

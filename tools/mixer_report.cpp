@@ -7,7 +7,7 @@
 
 #include "forms/case_file.h"
 #include "forms/forms_state.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_page.h"
 #include "mixer/case_record.h"

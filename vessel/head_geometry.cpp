@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "forms/calculation_trace.h"
-#include "forms/power.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 #include "vessel/thickness.h"
 #include "vessel/vessel_data.h"
 

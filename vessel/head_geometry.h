@@ -4,7 +4,7 @@
 // volume and a straight-side to diameter ratio. Lengths in in, areas in ft2, volumes in US gal
 // or ft3 (7.48 gal per ft3).
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 struct VesselData;

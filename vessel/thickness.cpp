@@ -1,7 +1,7 @@
 #include "vessel/thickness.h"
 
-#include "forms/calculation_trace.h"
-#include "forms/power.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 #include "vessel/vessel_data.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // formula with its thick-wall form, the head formulas by head type, the 0.25 in minimum and
 // the weight of the shell with its two heads. S psi, E fraction, CA in, P psi.
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 struct VesselData;

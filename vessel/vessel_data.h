@@ -13,7 +13,7 @@
 
 #include <cstddef>
 
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 struct VesselData {
   ByteBool VesselEntered;          // the vessel has been defined once

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "forms/field_editor.h"
-#include "forms/real48.h"
+#include "numcore/real48.h"
 #include "forms/show_page.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,4 +1,4 @@
-#include "forms/power.h"
+#include "numcore/power.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 
-#include "forms/power.h"
+#include "numcore/power.h"
 
 namespace {
 

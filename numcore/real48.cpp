@@ -1,4 +1,4 @@
-#include "forms/real48.h"
+#include "numcore/real48.h"
 
 #include <cmath>
 #include <cstring>

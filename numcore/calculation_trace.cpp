@@ -1,4 +1,4 @@
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 
 #include <algorithm>
 #include <cmath>
