@@ -18,8 +18,8 @@
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
 #include "numcore/real48.h"
-#include "tools/case_commands.h"
-#include "tools/case_records.h"
+#include "casetool/case_commands.h"
+#include "casetool/case_records.h"
 
 // A named field of a case record set to a value: a real, or the character of a char field.
 inline void SetField(std::vector<std::uint8_t>& record, CaseProgram program,

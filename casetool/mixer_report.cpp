@@ -16,7 +16,7 @@
 #include "mixer/main_menu.h"
 #include "mixer/mixer_state.h"
 #include "mixer/shaft_menu.h"
-#include "tools/case_report.h"
+#include "casetool/case_report.h"
 #include "vessel/vessel_menu.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/case_commands.h"
+#include "casetool/case_commands.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/case_tool_test_support.h"
+#include "casetool/case_tool_test_support.h"
 
 namespace {
 

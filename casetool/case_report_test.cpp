@@ -1,4 +1,4 @@
-#include "tools/case_report.h"
+#include "casetool/case_report.h"
 
 #include <gtest/gtest.h>
 

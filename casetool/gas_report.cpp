@@ -15,7 +15,7 @@
 #include "gasmixer/liquid_data.h"
 #include "gasmixer/upper_agitator.h"
 #include "gasmixer/upper_design.h"
-#include "tools/case_report.h"
+#include "casetool/case_report.h"
 #include "vessel/vessel_menu.h"
 
 namespace {

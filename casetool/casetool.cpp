@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/case_commands.h"
+#include "casetool/case_commands.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,4 +1,4 @@
-#include "tools/case_records.h"
+#include "casetool/case_records.h"
 
 #include <cctype>
 

@@ -12,7 +12,7 @@
 #include "numcore/calculation_trace.h"
 #include "forms/console.h"
 #include "numcore/real48.h"
-#include "tools/case_records.h"
+#include "casetool/case_records.h"
 
 struct FormsState;
 struct ScreenLibrary;

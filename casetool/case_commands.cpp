@@ -1,4 +1,4 @@
-#include "tools/case_commands.h"
+#include "casetool/case_commands.h"
 
 #include <getopt.h>
 
@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "forms/screen_library.h"
-#include "tools/case_records.h"
-#include "tools/case_report.h"
+#include "casetool/case_records.h"
+#include "casetool/case_report.h"
 
 #ifndef TESSALY_VERSION
 #define TESSALY_VERSION "unknown"
