@@ -5,19 +5,37 @@
 function(tessaly_folder_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "(_test|/main)\\.cpp$")
-  if(NOT sources)  # a folder whose code has not arrived yet
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp "")
-    set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-  endif()
   add_library(${name} STATIC ${sources})
 endfunction()
 
 function(tessaly_folder_tests name)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  if(tests)
-    add_executable(${name} ${tests})
-    target_link_libraries(${name} PRIVATE ${ARGN} forms_fake GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  endif()
+  add_executable(${name} ${tests})
+  target_link_libraries(${name} PRIVATE ${ARGN} forms_fake GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# tessaly_program(<program> <folder library> PAGES <n> PIC <name> INP <name> RECORD <bytes>
+#                 MACRO <prefix>)
+# A design program of its folder: the executable from main.cpp on the folder's library and the
+# terminal, installed; its screen library compiled from the page sources of forms/, vessel/ and
+# the folder (<folder library>_pages); the folder's tests, which get the screen library's paths
+# as TESSALY_<prefix>_PIC and TESSALY_<prefix>_INP.
+function(tessaly_program program library)
+  cmake_parse_arguments(PARSE_ARGV 2 PROG "" "PAGES;PIC;INP;RECORD;MACRO" "")
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${library} forms_terminal)
+  target_compile_definitions(${program} PRIVATE TESSALY_VERSION="${PROJECT_VERSION}")
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  tessaly_screen_library(${library}_pages PAGES ${PROG_PAGES} PIC ${PROG_PIC} INP ${PROG_INP}
+    RECORD ${PROG_RECORD} DIRS ${CMAKE_SOURCE_DIR}/forms/pages ${CMAKE_SOURCE_DIR}/vessel/pages
+    ${CMAKE_CURRENT_SOURCE_DIR}/pages)
+
+  tessaly_folder_tests(${library}_tests ${library})
+  target_compile_definitions(${library}_tests PRIVATE
+    TESSALY_${PROG_MACRO}_PIC="${CMAKE_CURRENT_BINARY_DIR}/${PROG_PIC}"
+    TESSALY_${PROG_MACRO}_INP="${CMAKE_CURRENT_BINARY_DIR}/${PROG_INP}")
+  add_dependencies(${library}_tests ${library}_pages)
 endfunction()
