@@ -9,6 +9,7 @@ set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 term=$2
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/dialogues.sh"
 
 environment="TERM=$term LANG=C.UTF-8 PATH=/nonexistent"
 
@@ -54,15 +55,7 @@ vortane_test() {
 
   # A vessel and a batch, then the agitator: type 4 with what is offered, 125 rpm.
   e2e_key Enter
-  e2e_wait "VESSEL DESIGN"
-  e2e_enter "Keys" 1000 1.0
-  e2e_wait "Head type, 1 to 4"
-  e2e_enter 3
-  e2e_wait_row 5 "Diameter D            61.00 in"
-  e2e_enter 150
-  e2e_wait "Plate data"
-  e2e_key Enter Enter Enter Enter
-  e2e_wait_row 25 "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp"
+  e2e_vessel "Keys" 1000 1.0 61.00 150
   keys_one_by_one Up Down F9 F4 F7
   e2e_wait_row 25 "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp"
   e2e_type A
@@ -76,17 +69,7 @@ vortane_test() {
   e2e_type A
   e2e_wait_row 25 "$menu"
   e2e_enter A
-  e2e_wait "IMPELLER TYPE"
-  e2e_enter 4
-  e2e_wait "TURBINE BLADES"
-  e2e_key Enter Enter
-  e2e_wait_row 3 "Impellers    1"
-  e2e_key Enter Enter
-  e2e_wait "IMPELLER POSITIONS"
-  e2e_key Enter
-  e2e_wait "IMPELLER SPEED"
-  e2e_enter 125
-  e2e_wait_row 25 "$agitator"
+  e2e_disk_turbine 20.33 125
 
   # Down would print (to LPT1.TXT, with no spooler on the path), Up open the help, End the
   # override, F10 the diameter, F7 accept.
@@ -137,15 +120,7 @@ sparvane_test() {
   e2e_wait_row 25 "$menu"
 
   e2e_key Enter
-  e2e_wait "VESSEL DESIGN"
-  e2e_enter "Keys" 3000 2
-  e2e_wait "Head type, 1 to 4"
-  e2e_enter 3
-  e2e_wait_row 5 "Diameter D            72.00 in"
-  e2e_enter 50
-  e2e_wait "Plate data"
-  e2e_key Enter Enter Enter Enter
-  e2e_wait_row 25 "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp"
+  e2e_vessel "Keys" 3000 2 72.00 50
   e2e_type A
   e2e_wait_row 25 "$menu"
 
