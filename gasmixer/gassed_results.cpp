@@ -339,6 +339,9 @@ void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace) {
 void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   UpdateAeration(c, trace);
+  // No ratio, no gassed power: the holdup and level below have no power per volume either (a
+  // case file holds the one it had as 0, which would pass for a value).
+  if (!a.GassedPowerRatio.IsValid()) a.PowerPerVolume = Real48::Invalid();
   a.ReynoldsNumber = ReynoldsOf(a.ImpellerSpeed, a.ImpellerDiameter, c.Liquid.MixtureDensity,
                                 c.Liquid.MixtureViscosity);
   TraceResult(trace, "ReynoldsNumber", "", "{rho} / 63.3 * 10.7 * {N} * {D}^2 / {mu}",
