@@ -21,18 +21,26 @@ keys_one_by_one() {
   done
 }
 
+# The page is on the screen and the request to enlarge is not, now and half a second later: the
+# program has taken every resize, and the keys that follow are not typed while the page is away.
+page_steady() {
+  screen=$(cat)
+  echo "$screen" | grep -qF -- "$1" || return 1
+  ! echo "$screen" | grep -qF "Please enlarge the terminal" || return 1
+  sleep 0.5
+  e2e_screen | grep -qF -- "$1" && ! e2e_screen | grep -qF "Please enlarge the terminal"
+}
+
 # Shrinks the terminal and restores it ten times, a key sent while it is small; the page must be
 # back at 80 x 25 and take keys again.
 resize_storm() {
-  page=$1
   for round in 1 2 3 4 5 6 7 8 9 10; do
     e2e_resize 60 20
     e2e_key Left
     e2e_resize 80 25
     e2e_key Down
   done
-  e2e_wait "$page"
-  e2e_absent "Please enlarge the terminal"
+  e2e_poll "\"$1\" back after the resizes" page_steady "$1"
 }
 
 vortane_test() {
