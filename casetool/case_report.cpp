@@ -362,6 +362,37 @@ ReportedPage CapturePage(const FormsState& forms, int page, std::string title,
   return out;
 }
 
+void RecordCaseValues(CaseReport& report, const std::vector<std::uint8_t>& record) {
+  const std::vector<RecordField> fields = RecordFields(report.Program);
+  auto recorded = [&](const CalculationTrace& trace, const std::string& name) {
+    return trace.Last(name) != nullptr;
+  };
+  for (ReportedPage& page : report.Pages) {
+    for (const ReportedValue& v : page.Values) {
+      if (v.Kind == ReportedValue::Type::Text) continue;
+      if (recorded(report.Load, v.Name) || recorded(page.Basis, v.Name)) continue;
+      const Real shown = v.Kind == ReportedValue::Type::Integer ? Real(v.Integer) : Real(v.Number);
+      for (const RecordField& f : fields) {
+        if (f.Name != v.Name || f.Offset + f.Size > static_cast<int>(record.size())) continue;
+        const std::uint8_t* at = record.data() + f.Offset;
+        Real held;
+        if (f.Kind == RecordKind::Real)
+          held = ReadReal(at, 0);
+        else if (f.Kind == RecordKind::Integer)
+          held = ReadInt16(at, 0);
+        else
+          continue;
+        if (held != shown) continue;  // changed by the load or the page: not the file's value
+        page.Basis.Add({.Quantity = v.Name,
+                        .Formula = "as the case file holds it",
+                        .Value = held,
+                        .Unit = v.Unit == "-" ? std::string_view() : std::string_view(v.Unit)});
+        break;
+      }
+    }
+  }
+}
+
 std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library) {
   LibraryNames names = LibraryOf(program);
   std::string screen = FindDataFile(names.Screen);

@@ -86,6 +86,11 @@ struct CaseReport {
 ReportedPage CapturePage(const FormsState& forms, int page, std::string title,
                          std::span<const ReportField> names, CalculationTrace basis);
 
+// The basis of each page value that is a value of the case file as the file holds it (an input
+// such as VesselDiameter, or a result the load keeps): an entry saying so, where the load and
+// the page recorded none of that name.
+void RecordCaseValues(CaseReport& report, const std::vector<std::uint8_t>& record);
+
 // The program's screen library, found as the program finds it (FindDataFile). Empty on
 // success, otherwise which file and why.
 std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library);

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -124,6 +126,62 @@ class CaseToolTest : public testing::Test {
       for (std::size_t at; (at = blanked.find(unit)) != std::string::npos;)
         blanked.replace(at, std::string(unit).size(), " ");
     return blanked == lines ? text : "not the printed pages:\n" + text;
+  }
+
+  // The JSON of report, basis and dump of the case, as one array in a file for jq. Checked: the
+  // basis names every number the report shows (quantity names are those of the page and record
+  // fields), and every unit written is one of the units the guide lists, in UTF-8.
+  void ExpectOneSetOfNamesAndUnits(const std::string& casePath) {
+    std::string all = "[";
+    for (const char* command : {"report", "basis", "dump"}) {
+      std::vector<std::string> args{command};
+      if (std::string(command) != "dump") args.insert(args.end(), {"--format", "json"});
+      args.push_back(casePath);
+      ASSERT_EQ(Tool(args), kExitOk) << command << ": " << err;
+      all += (all.size() > 1 ? "," : "") + out;
+    }
+    const std::string json = PathOf("all.json");
+    std::ofstream(json) << all << "]";
+    const std::string unbased = JqText(
+        "([.[0].pages[].values | to_entries[] | select(.value.value | type != \"string\") | "
+        ".key] | unique) - ([.[1].load[].quantity, .[1].pages[].basis[].quantity] | unique) | "
+        ".[]",
+        json);
+    EXPECT_EQ(unbased, "") << "report values without a basis entry";
+    const std::string mismatched = JqText(
+        "([.[0].pages[].values | to_entries[] | {key, value: .value.unit}] | from_entries) as $u "
+        "| [.[1].load[], .[1].pages[].basis[] | select(.formula != \"\" and $u[.quantity] != "
+        "null and $u[.quantity] != .unit) | .quantity] | unique | .[]",
+        json);
+    EXPECT_EQ(mismatched, "") << "quantities whose basis and report units differ";
+    const std::set<std::string> kUnits = {
+        "-",        "in",          "ft²",          "ft³",          "gal",
+        "psi",      "psia",        "lb",           "lbf",          "lb/ft³",
+        "lb/in³",   "cP",          "Btu/lb·°F",    "Btu/h·ft·°F",  "Btu/h·ft²·°F",
+        "dyn/cm",   "rpm",         "HP",           "HP/1000 gal",  "ft/min",
+        "ft/s",     "ft³/min",     "1/s",          "1/h",          "s",
+        "ft·lbf",   "in·lbf",      "°F",           "°R",           "%",
+        "lb/h",     "lb-mol/h",    "lb/lb-mol",    "lb-mol/h·ft³", "10⁻² lb-mol/h·ft³",
+        "cm²/s",    "10⁻⁵ cm²/s",  "cm³/g-mol",    "ft²/ft³",      "atm·ft³/lb-mol",
+        "10⁴ atm·ft³/lb-mol"};
+    std::istringstream units(JqText("[.. | objects | .unit? | strings] | unique | .[]", json));
+    int count = 0;
+    for (std::string unit; std::getline(units, unit); ++count)
+      EXPECT_EQ(kUnits.count(unit), 1u) << "unit \"" << unit << "\"";
+    EXPECT_GT(count, 10);
+  }
+
+  // What jq prints for the filter on a JSON file (-r: strings without quotes).
+  static std::string JqText(const std::string& filter, const std::string& file) {
+    std::string command = "jq -r '" + filter + "' " + file;
+    std::string text;
+    if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+      if (::pclose(pipe) != 0) text += "(jq failed)";
+    }
+    return text;
   }
 
   // jq's verdict on a JSON file: true when the filter's last output is true.

@@ -23,25 +23,25 @@ namespace {
 constexpr int kVesselPage = 2;
 
 constexpr ReportField kLiquidFields[] = {
-    {1, "FirstLiquidVolume", "gal"},
-    {2, "SecondLiquidVolume", "gal"},
+    {1, "FirstLiquid.Volume", "gal"},
+    {2, "SecondLiquid.Volume", "gal"},
     {3, "LiquidVolume", "gal"},
-    {4, "FirstLiquidDensity", "lb/ft³"},
-    {5, "SecondLiquidDensity", "lb/ft³"},
+    {4, "FirstLiquid.Density", "lb/ft³"},
+    {5, "SecondLiquid.Density", "lb/ft³"},
     {6, "MixtureDensity", "lb/ft³"},
-    {7, "FirstLiquidViscosity", "cP"},
-    {8, "SecondLiquidViscosity", "cP"},
+    {7, "FirstLiquid.Viscosity", "cP"},
+    {8, "SecondLiquid.Viscosity", "cP"},
     {9, "MixtureViscosity", "cP"},
-    {10, "FirstLiquidHeatCapacity", "Btu/lb·°F"},
-    {11, "SecondLiquidHeatCapacity", "Btu/lb·°F"},
+    {10, "FirstLiquid.HeatCapacity", "Btu/lb·°F"},
+    {11, "SecondLiquid.HeatCapacity", "Btu/lb·°F"},
     {12, "MixtureHeatCapacity", "Btu/lb·°F"},
-    {13, "FirstLiquidConductivity", "Btu/h·ft·°F"},
-    {14, "SecondLiquidConductivity", "Btu/h·ft·°F"},
+    {13, "FirstLiquid.Conductivity", "Btu/h·ft·°F"},
+    {14, "SecondLiquid.Conductivity", "Btu/h·ft·°F"},
     {15, "MixtureConductivity", "Btu/h·ft·°F"},
-    {16, "FirstLiquidSurfaceTension", "dyn/cm"},
-    {17, "SecondLiquidSurfaceTension", "dyn/cm"},
+    {16, "FirstLiquid.SurfaceTension", "dyn/cm"},
+    {17, "SecondLiquid.SurfaceTension", "dyn/cm"},
     {18, "MixtureSurfaceTension", "dyn/cm"},
-    {19, "TotalVesselVolume", "gal"},
+    {19, "TotalVolume", "gal"},
     {20, "LiquidLevel", "in", FieldShape::Level},
 };
 
@@ -79,7 +79,7 @@ constexpr ReportField kGasFields[] = {
     {31, "GasHoldup", "-"},
     {32, "BubbleDiameter", "in"},
     {33, "LiquidLevel", "in"},
-    {34, "GassedLevel", "in"},
+    {34, "UnagitatedGassedLevel", "in"},
     {35, "FlowRegime", "-"},
     {36, "InterfacialArea", "ft²/ft³"},
     {37, "RefKlaAdjusted", "1/h"},
@@ -138,8 +138,8 @@ constexpr ReportField kGassedAgitatorFields[] = {
 
 constexpr ReportField kUpperFields[] = {
     {1, "UpperCount", "-"},
-    {2, "GassingUngassedPower", "HP"},
-    {3, "GassingGassedPower", "HP"},
+    {2, "UngassedPower", "HP"},
+    {3, "GassedPower", "HP"},
     {4, "UpperCountOfTheTotals", "-"},
     {5, "UpperUngassedPowerAll", "HP"},
     {6, "UpperGassedPowerAll", "HP"},
@@ -216,7 +216,10 @@ void NoteSizing(CalculationTrace& trace, const GasMixerState& s) {
 
 }  // namespace
 
-CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
+namespace {
+
+// The pages the case's flags allow, each with the basis its calculations recorded.
+CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
   NullConsole console;
   GasMixerState s(console);
   s.Forms.Library = library;
@@ -258,7 +261,7 @@ CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLi
     RetakeStoredGasInputs(forms, s.Gas, s.Liquid, s.Vessel, &basis);
     std::string problem = GasInputProblem(s.Gas, s.Liquid);
     if (!problem.empty()) basis.Remark("gas results", problem.substr(1), true);
-    ShowGasPage(forms, s.Gas, s.Vessel);
+    ShowGasPage(forms, s.Gas, s.Vessel, &basis);
     report.Pages.push_back(CapturePage(forms, kGasPage, "Gas", kGasFields, basis));
   }
 
@@ -290,5 +293,13 @@ CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLi
   ShowUpperAgitatorPage(s, &upperBasis);
   report.Pages.push_back(
       CapturePage(forms, kUpperAgitatorPage, "Upper agitators", kUpperFields, upperBasis));
+  return report;
+}
+
+}  // namespace
+
+CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
+  CaseReport report = GasPages(record, library);
+  RecordCaseValues(report, record);
   return report;
 }

@@ -41,7 +41,7 @@ constexpr ReportField kFluidFields[] = {
     {13, "BulkConductivity", "Btu/h·ft·°F"},
     {14, "DisperseConductivity", "Btu/h·ft·°F"},
     {15, "MixtureConductivity", "Btu/h·ft·°F"},
-    {16, "TotalVesselVolume", "gal"},
+    {16, "TotalVolume", "gal"},
     {17, "StraightSideVesselVolume", "gal"},
 };
 
@@ -74,18 +74,18 @@ constexpr ReportField kAgitatorFields[] = {
     {25, "ProcessFilm", kFilm},
     {26, "ReducedFilmHeating", kFilm},
     {27, "ReducedFilmCooling", kFilm},
-    {28, "OverallCooling", kFilm},
-    {29, "OverallHeating", kFilm},
+    {28, "OverallCoolingReducedFilm", kFilm},
+    {29, "OverallHeatingReducedFilm", kFilm},
     {30, "ProcessFilmTimes1.5", kFilm},
     {31, "ReducedFilmHeatingTimes1.5", kFilm},
     {32, "ReducedFilmCoolingTimes1.5", kFilm},
-    {33, "OverallCoolingTimes1.5", kFilm},
-    {34, "OverallHeatingTimes1.5", kFilm},
+    {33, "OverallCoolingReducedFilmTimes1.5", kFilm},
+    {34, "OverallHeatingReducedFilmTimes1.5", kFilm},
     {35, "ProcessFilmTimes1.3", kFilm},
     {36, "ReducedFilmHeatingTimes1.3", kFilm},
     {37, "ReducedFilmCoolingTimes1.3", kFilm},
-    {38, "OverallCoolingTimes1.3", kFilm},
-    {39, "OverallHeatingTimes1.3", kFilm},
+    {38, "OverallCoolingReducedFilmTimes1.3", kFilm},
+    {39, "OverallHeatingReducedFilmTimes1.3", kFilm},
 };
 
 constexpr ReportField kShaftFields[] = {
@@ -152,7 +152,7 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
   if (fluid.FluidEntered) {
     CalculationTrace basis;
     basis.Remark("mixture", "computed by the load from the phases (see the case load)");
-    ShowFluidPage(forms, fluid, vessel);
+    ShowFluidPage(forms, fluid, vessel, &basis);
     report.Pages.push_back(CapturePage(forms, kFluidPage, "Fluid", kFluidFields, basis));
   } else {
     report.Skipped.push_back({kFluidPage, "Fluid",
@@ -191,5 +191,6 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
     DisplayPage(forms, kShaftPage, false);
     report.Pages.push_back(CapturePage(forms, kShaftPage, "Shaft", kShaftFields, basis));
   }
+  RecordCaseValues(report, record);
   return report;
 }

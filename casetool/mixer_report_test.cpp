@@ -227,4 +227,12 @@ TEST_F(MixerReportTest, BasisNamesTheIntervalAtEachBreakpointAndFlagsWhatLiesOut
       });
 }
 
+// report, basis and dump share their names and units: the basis names every number the report
+// shows, and every unit is a real one, written in UTF-8.
+TEST_F(MixerReportTest, BasisNamesEveryReportedNumberAndEveryUnitIsAListedOne) {
+  if (!HaveJq()) GTEST_SKIP() << "jq is not installed (tools/install-deps.sh installs it)";
+  RunProgram(kDesign);
+  ExpectOneSetOfNamesAndUnits(PathOf("tank1.MIX"));
+}
+
 }  // namespace

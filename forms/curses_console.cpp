@@ -317,7 +317,16 @@ void AppendCapability(std::string& out, const char* name) {
 DosKey TranslateKey(bool isKeyCode, std::uint32_t value) {
   for (const KeyEntry& entry : kKeyTable)
     if (entry.IsKeyCode == isKeyCode && entry.Value == value) return entry.Key;
-  if (isKeyCode) return DosKey{};
+  if (isKeyCode) {
+    // F13-F63, the last curses has, are the modified F1-F12 of the xterm descriptions, twelve
+    // to a modifier: Shift, Ctrl, Ctrl+Shift, Alt, Alt+Shift (xterm's parameters 2, 5, 6, 3, 4).
+    constexpr int kModifierOfDozen[] = {2, 5, 6, 3, 4};
+    int n = static_cast<int>(value) - KEY_F(13);
+    if (value >= static_cast<std::uint32_t>(KEY_F(13)) &&
+        value <= static_cast<std::uint32_t>(KEY_F(63)))
+      return FunctionKey(n % 12 + 1, kModifierOfDozen[n / 12]);
+    return DosKey{};
+  }
   // Control characters as the DOS keyboard gave them (Ctrl+B 2, Ctrl+C 3, Tab 9).
   if (value < 127) return Char(static_cast<std::uint8_t>(value));
   // A character of code page 437 gives its code; the glyphs CP437 shows for control codes

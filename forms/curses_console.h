@@ -28,8 +28,9 @@ struct DosKey {
 
 // The one key table. isKeyCode: value is a curses key code (get_wch said KEY_CODE_YES);
 // otherwise value is the typed character as a Unicode code point. The escape key and the
-// terminal's resize event are handled by the console itself; anything not in the table is
-// Ignored.
+// terminal's resize event are handled by the console itself; the modified F keys of the xterm
+// descriptions (F13-F63) give the DOS codes of Shift, Ctrl and Alt with F1-F10; anything else
+// not in the table is Ignored.
 DosKey TranslateKey(bool isKeyCode, std::uint32_t value);
 // A key curses knows by the name of its capability only (the modified cursor keys of a
 // terminal's extended description, such as "kUP5" for Ctrl+Up): the key itself, its modifiers
@@ -84,8 +85,10 @@ NarrowGlyph NarrowGlyphOf(std::uint8_t code);
 struct TerminalRestore;
 
 // The terminal as a Console. Constructing it takes over the terminal on the given streams (a
-// clear RunTimeFailure when they are not a terminal curses can drive); destroying it gives the
-// terminal back. One at a time.
+// clear RunTimeFailure when they are not a terminal curses can drive, or one whose description
+// cannot move the cursor, left untouched); destroying it gives the terminal back. One at a
+// time. The terminal's size is asked of the terminal itself after every key, and every 200 ms
+// while it is too small for the page, so a resize whose signal was lost is still followed.
 class CursesConsole : public Console {
  public:
   explicit CursesConsole(std::FILE* input = stdin, std::FILE* output = stdout);

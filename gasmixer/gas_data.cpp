@@ -1,7 +1,9 @@
 #include "gasmixer/gas_data.h"
 
 #include <string>
+#include <string_view>
 
+#include "forms/calculation_trace.h"
 #include "forms/console.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
@@ -93,18 +95,31 @@ void EditAuxiliaryPage(FormsState& forms, int page, bool overlay, Compute comput
 
 }  // namespace
 
-void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel) {
+void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel,
+                 CalculationTrace* trace) {
   PageValues page(forms, kGasPage, forms.WorkRecord);
+  // A value the page shows scaled: x times the factor the formula names.
+  auto scaled = [&](std::string_view name, std::string_view formula, Real x, Real value,
+                    std::string_view unit) {
+    return Traced(
+        trace,
+        {.Quantity = name, .Formula = formula, .Inputs = {{"x", x}}, .Value = value, .Unit = unit});
+  };
   page.SetReal(1, gas.GasTemperature);
   page.SetReal(2, gas.BottomPressure);
   page.SetReal(3, gas.TopPressure);
-  page.SetReal(kHenryField, gas.HenryConstant * 0.0001);
-  page.SetReal(5, gas.InletMoleFraction * 100.0);
-  page.SetReal(6, gas.OutletMoleFraction * 100.0);
+  page.SetReal(kHenryField, scaled("HenryConstantOver10000", "{x} * 0.0001", gas.HenryConstant,
+                                   gas.HenryConstant * 0.0001, "10⁴ atm·ft³/lb-mol"));
+  page.SetReal(5, scaled("InletMolePercent", "{x} * 100", gas.InletMoleFraction,
+                         gas.InletMoleFraction * 100.0, "%"));
+  page.SetReal(6, scaled("OutletMolePercent", "{x} * 100", gas.OutletMoleFraction,
+                         gas.OutletMoleFraction * 100.0, "%"));
   page.SetReal(7, gas.CompressibilityFactor);
   page.SetReal(8, gas.InletMolarFlow);
   page.SetReal(9, gas.OutletMolarFlow);
-  page.SetReal(kDiffusivityField, gas.GasDiffusivity * 100000.0);
+  page.SetReal(kDiffusivityField,
+               scaled("GasDiffusivityTimes100000", "{x} * 100000", gas.GasDiffusivity,
+                      gas.GasDiffusivity * 100000.0, "10⁻⁵ cm²/s"));
   page.SetReal(11, gas.InletMolWeight);
   page.SetReal(12, gas.OutletMolWeight);
   int field = 13;
@@ -112,22 +127,30 @@ void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vesse
   page.SetReal(31, gas.GasHoldup);
   page.SetReal(32, gas.BubbleDiameter);
   page.SetReal(33, vessel.LiquidLevel);
-  page.SetReal(34, vessel.LiquidLevel / (1.0 - gas.GasHoldup));
+  page.SetReal(34, Traced(trace, {.Quantity = "UnagitatedGassedLevel",
+                                  .Formula = "{L} / (1 - {h})",
+                                  .Inputs = {{"L", vessel.LiquidLevel}, {"h", gas.GasHoldup}},
+                                  .Value = vessel.LiquidLevel / (1.0 - gas.GasHoldup),
+                                  .Unit = "in",
+                                  .Note = "the level of the unagitated dispersion"}));
   page.SetString(35, gas.FlowRegime.Get());
   page.SetReal(36, gas.InterfacialArea);
   page.SetReal(37, gas.RefKlaAdjusted);
   page.SetReal(38, gas.RefKla);
-  page.SetReal(39, gas.RefTransferPerVolume * 100.0);
+  page.SetReal(39, scaled("RefTransferPerVolumeTimes100", "{x} * 100", gas.RefTransferPerVolume,
+                          gas.RefTransferPerVolume * 100.0, "10⁻² lb-mol/h·ft³"));
   page.SetReal(40, gas.RefTransferRate);
   page.SetReal(41, gas.SysKlaPerHenry);
   page.SetReal(42, gas.SysKla);
-  page.SetReal(43, gas.SysTransferPerVolume * 100.0);
+  page.SetReal(43, scaled("SysTransferPerVolumeTimes100", "{x} * 100", gas.SysTransferPerVolume,
+                          gas.SysTransferPerVolume * 100.0, "10⁻² lb-mol/h·ft³"));
   page.SetReal(44, gas.SysTransferRate);
   forms.WorkToScreenData();
 }
 
-void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel) {
-  FillGasPage(forms, gas, vessel);
+void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel,
+                 CalculationTrace* trace) {
+  FillGasPage(forms, gas, vessel, trace);
   forms.CurrentPage = kGasPage;
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;

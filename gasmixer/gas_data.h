@@ -45,8 +45,10 @@ void TakeGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
 
 // Page 6 from the gas block and the liquid level into the WorkRecord, copied whole into the
 // ScreenDataRecord.
-void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel);
-void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel);
+void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel,
+                 CalculationTrace* trace = nullptr);
+void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel,
+                 CalculationTrace* trace = nullptr);
 
 // Page 14: the Wilke-Chang diffusivity into DiffusivityResult and GasDiffusivity each time the
 // edit passes the last input. True when a diffusivity was computed.

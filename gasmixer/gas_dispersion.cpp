@@ -275,7 +275,7 @@ void ComputeGasDispersion(GasBlock& gas, const LiquidBlock& liquid, const Vessel
               gas.RefKlaAdjusted);
   TraceResult(trace, "RefTransferPerVolume", "per ft3", "{k} * 0.12 * 0.0001",
               {{"k", gas.RefKlaAdjusted}}, gas.RefTransferPerVolume);
-  TraceResult(trace, "RefTransferRate", "", "{r} * {V} * 0.1337",
+  TraceResult(trace, "RefTransferRate", "lb-mol/h", "{r} * {V} * 0.1337",
               {{"r", gas.RefTransferPerVolume}, {"V", V}}, gas.RefTransferRate);
 
   gas.SysKla =
@@ -291,7 +291,7 @@ void ComputeGasDispersion(GasBlock& gas, const LiquidBlock& liquid, const Vessel
   TraceResult(trace, "SysKlaPerHenry", "", "{r} * 10000 / ({pp} / 14.73)",
               {{"r", gas.SysTransferPerVolume}, {"pp", gas.MeanPartialPressure}},
               gas.SysKlaPerHenry);
-  TraceResult(trace, "SysTransferRate", "", "{r} * {V} * 0.1337",
+  TraceResult(trace, "SysTransferRate", "lb-mol/h", "{r} * {V} * 0.1337",
               {{"r", gas.SysTransferPerVolume}, {"V", V}}, gas.SysTransferRate);
 }
 

@@ -204,7 +204,7 @@ TEST_F(GassedAgitatorTest, AerationNumberBeyondTheRatioShowsStarsAndNamesIt) {
       Has(Row(8), " Ungassed      0.009 HP   Gassed ********** HP   Pg/P ******   Na  2.99798"));
   EXPECT_TRUE(Has(Row(9), "gassed ********** ft lbf"));
   EXPECT_TRUE(Has(Row(11), " Design  ********   Flooding limit"));
-  EXPECT_TRUE(Has(Row(11), "Index *******"));
+  EXPECT_TRUE(Has(Row(11), "Index *********"));
   EXPECT_TRUE(Has(Row(12), " Gassed  ********   Ungassed    0.004   Gas holdup ******"));
   EXPECT_TRUE(Has(Row(13), "Gassed level ******"));
   const std::string note = " Aeration number 2.998 is above 1.5: no gassed power (*); raise N or D";

@@ -125,7 +125,7 @@ Real AgitatedHoldupOf(Real PV, Real v, CalculationTrace* trace) {
   Real h = 4.25 * Power(PV / 1000.0, 0.47) * Power(v, 0.53);
   const bool capped = h > 0.4;
   if (h > 0.4) h = 0.4;
-  Trace(trace, {.Quantity = "agitated holdup",
+  Trace(trace, {.Quantity = "AgitatedHoldup",
                 .Formula = "4.25 * ({PV}/1000)^0.47 * {v}^0.53, at most 0.4",
                 .Inputs = {{"PV", PV}, {"v", v}},
                 .Value = Real48(h),

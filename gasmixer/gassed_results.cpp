@@ -241,7 +241,7 @@ void UpdateGassedLevel(GassedCase& c, CalculationTrace* trace) {
   VesselData gassed = c.Vessel;
   UpdateLiquidLevel(gassed, c.Agitator.GassedVolume);
   c.Agitator.GassedLevelText = gassed.LiquidLevelText.Get();
-  Trace(trace, {.Quantity = "GassedLevelText",
+  Trace(trace, {.Quantity = "GassedLevel",
                 .Formula = "({Vg} - {Vh}) / 7.48 * 12 / {A}, to one decimal",
                 .Inputs = {{"Vg", c.Agitator.GassedVolume},
                            {"Vh", c.Vessel.HeadVolume},
@@ -309,12 +309,12 @@ void ComputeAgitatedTransfer(GassedCase& c, CalculationTrace* trace) {
   if (trace == nullptr) return;
   TraceResult(trace, "AgitatedRefKla", "1/h", "{L} * 1.115 * 10000", {{"L", a.AgitatedKlaBase}},
               a.AgitatedRefKla);
-  TraceResult(trace, "AgitatedRefRate", "", "{L} * 0.12 * {V} * 0.1337",
+  TraceResult(trace, "AgitatedRefRate", "lb-mol/h", "{L} * 0.12 * {V} * 0.1337",
               {{"L", a.AgitatedKlaBase}, {"V", V}}, a.AgitatedRefRate);
   TraceResult(trace, "AgitatedSysKla", "1/h", "{k} * sqrt({D} / 0.000025)",
               {{"k", a.AgitatedRefKla}, {"D", g.GasDiffusivity}}, a.AgitatedSysKla);
   TraceResult(
-      trace, "AgitatedSysRate", "", "{k} * ({pp}/14.73) / {H} * {V} * 0.1337",
+      trace, "AgitatedSysRate", "lb-mol/h", "{k} * ({pp}/14.73) / {H} * {V} * 0.1337",
       {{"k", a.AgitatedSysKla}, {"pp", g.MeanPartialPressure}, {"H", g.HenryConstant}, {"V", V}},
       a.AgitatedSysRate);
   TraceResult(trace, "AgitatedKlaPerHenry", "", "{r} / ({pp}/14.73)",
@@ -339,6 +339,9 @@ void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace) {
 void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
   UpdateAeration(c, trace);
+  // No ratio, no gassed power: the holdup and level below have no power per volume either (a
+  // case file holds the one it had as 0, which would pass for a value).
+  if (!a.GassedPowerRatio.IsValid()) a.PowerPerVolume = Real48::Invalid();
   a.ReynoldsNumber = ReynoldsOf(a.ImpellerSpeed, a.ImpellerDiameter, c.Liquid.MixtureDensity,
                                 c.Liquid.MixtureViscosity);
   TraceResult(trace, "ReynoldsNumber", "", "{rho} / 63.3 * 10.7 * {N} * {D}^2 / {mu}",
@@ -391,7 +394,7 @@ void FillHeatTransferFields(GassedCase& c, PageValues& page, int first,
   page.SetReal(first + 3, OverallHeating(in, 1.0, OverallVariant::Reduced, trace));
   page.SetReal(first + 4, OverallCooling(in, 1.0, OverallVariant::Full, trace));
   page.SetReal(first + 5, OverallHeating(in, 1.0, OverallVariant::Full, trace));
-  TraceResult(trace, "1.65 h0", "Btu/h ft2 F", "1.65 * {h0}", {{"h0", h0}},
+  TraceResult(trace, "ProcessFilmTimes1.65", "Btu/h ft2 F", "1.65 * {h0}", {{"h0", h0}},
               page.GetReal48(first + 1));
 }
 
@@ -438,8 +441,15 @@ void FillGassedAgitatorPage(GassedCase& c, PageValues& page, CalculationTrace* t
   page.SetReal(34, a.PumpingCapacity);
   FillHeatTransferFields(c, page, 35, GassedHeatInputs(c, a.ReynoldsNumber, D), trace);
   if (trace == nullptr) return;
-  TraceResult(trace, "gassed power per 1000 gal", "HP/1000 gal", "{Pg} * 1000 / {V}",
+  TraceResult(trace, "GassedPowerPer1000Gallons", "HP/1000 gal", "{Pg} * 1000 / {V}",
               {{"Pg", gassedPower}, {"V", l.LiquidVolume}}, gassedPerVolume);
+  TraceResult(trace, "UngassedPowerPer1000Gallons", "HP/1000 gal", "{P} * 1000 / {V}",
+              {{"P", a.UngassedPower}, {"V", l.LiquidVolume}}, page.GetReal48(18));
+  TraceResult(trace, "GassedTorque", "ft lbf", "{Pg} * 63025 / {N} / 12",
+              {{"Pg", gassedPower}, {"N", N}}, page.GetReal48(23));
+  TraceResult(trace, "UngassedTorque", "ft lbf", "{P} * 63025 / {N} / 12",
+              {{"P", a.UngassedPower}, {"N", N}}, page.GetReal48(24));
+  TraceResult(trace, "MeanShearRate", "1/s", "{S} / 2.3", {{"S", a.ShearRate}}, page.GetReal48(29));
   AgitatedHoldupOf(gassedPerVolume, c.Gas.MeanGasVelocity, trace);
 }
 

@@ -118,6 +118,21 @@ TEST_F(GassedResultsTest, AFloodedFirstSpeedIsNeverDividedByItsRatio) {
   EXPECT_TRUE(!agitator.GassedPower.IsValid() || agitator.GassedPower > 0);
 }
 
+// A case saved with no power ratio holds 0 for its power per volume; recomputed as loaded, the
+// holdup and gassed level follow the ratio and have no value, not the holdup of 0 HP/1000 gal
+// (Power gives 1 for 0, so 4.25 x 0.05^0.53 = 0.87, held at 0.4: a level of "Full").
+TEST_F(GassedResultsTest, NoRatioAsLoadedLeavesTheHoldupAndLevelWithoutValue) {
+  gas.InletActualFlow = 1600;
+  agitator.ImpellerSpeed = 230;
+  agitator.ImpellerDiameter = 19.042;  // Na 1.7410
+  agitator.PowerPerVolume = 0;
+  agitator.PowerNumber = 5;
+  RecomputeGassedDesign(c);
+  EXPECT_FALSE(agitator.GassedPowerRatio.IsValid());
+  EXPECT_FALSE(agitator.HoldupVolume.IsValid());
+  EXPECT_EQ(agitator.GassedLevelText.Get(), "******");
+}
+
 TEST_F(GassedResultsTest, DispersionIndexBetweenTheLimitAndThreeTimesIt) {
   struct Case {
     double pv, index;

@@ -209,22 +209,58 @@ void FillUpperAgitatorPage(UpperCase& c, PageValues& page, CalculationTrace* tra
   page.SetReal(2, a.UngassedPower);
   page.SetReal(3, a.GassedPower);
   page.SetInteger(4, count);
-  page.SetReal(5, u.UpperUngassedPower * count);
-  page.SetReal(6, u.UpperGassedPower * count);
-  page.SetReal(7, page.GetReal(2) + page.GetReal(5));
-  page.SetReal(8, page.GetReal(3) + page.GetReal(6));
+  const Real n = count, Pu = u.UpperUngassedPower, Pg = u.UpperGassedPower;
+  Trace(trace, {.Quantity = "UpperCountOfTheTotals",
+                .Formula = "{n}",
+                .Inputs = {{"n", n}},
+                .Value = n,
+                .Note = "the count of upper impellers the totals take"});
+  page.SetReal(5, Traced(trace, {.Quantity = "UpperUngassedPowerAll",
+                                 .Formula = "{P} * {n}",
+                                 .Inputs = {{"P", Pu}, {"n", n}},
+                                 .Value = Pu * n,
+                                 .Unit = "HP"}));
+  page.SetReal(6, Traced(trace, {.Quantity = "UpperGassedPowerAll",
+                                 .Formula = "{P} * {n}",
+                                 .Inputs = {{"P", Pg}, {"n", n}},
+                                 .Value = Pg * n,
+                                 .Unit = "HP"}));
+  page.SetReal(7, Traced(trace, {.Quantity = "TotalUngassedPower",
+                                 .Formula = "{P1} + {Pn}",
+                                 .Inputs = {{"P1", page.GetReal(2)}, {"Pn", page.GetReal(5)}},
+                                 .Value = page.GetReal(2) + page.GetReal(5),
+                                 .Unit = "HP"}));
+  page.SetReal(8, Traced(trace, {.Quantity = "TotalGassedPower",
+                                 .Formula = "{P1} + {Pn}",
+                                 .Inputs = {{"P1", page.GetReal(3)}, {"Pn", page.GetReal(6)}},
+                                 .Value = page.GetReal(3) + page.GetReal(6),
+                                 .Unit = "HP"}));
   page.SetString(9, u.UpperDescription.Get());
   page.SetReal(10, u.UpperDiameterRatio);
   page.SetReal(11, u.UpperDiameter);
   page.SetReal(12, a.ImpellerSpeed);
   page.SetReal(13, u.UpperGassedPowerPerVolume);
-  page.SetReal(14, u.UpperGassedPowerPerVolume / u.HoldupFactor);
+  page.SetReal(
+      14, Traced(trace, {.Quantity = "UpperUngassedPowerPerVolume",
+                         .Formula = "{PV} / {f}",
+                         .Inputs = {{"PV", u.UpperGassedPowerPerVolume}, {"f", u.HoldupFactor}},
+                         .Value = u.UpperGassedPowerPerVolume / u.HoldupFactor,
+                         .Unit = "HP/1000 gal"}));
   page.SetReal(15, u.HoldupFactor);
   page.SetReal(16, u.UpperGassedPower);
   page.SetReal(17, u.UpperUngassedPower);
   page.SetReal(18, u.UpperPowerNumber);
-  page.SetReal(19, TorqueOf(u.UpperGassedPower, u.UpperSpeed));
-  page.SetReal(20, TorqueOf(u.UpperUngassedPower, u.UpperSpeed));
+  const Real N = u.UpperSpeed;
+  page.SetReal(19, Traced(trace, {.Quantity = "UpperGassedTorque",
+                                  .Formula = "{P} * 63025 / {N} / 12",
+                                  .Inputs = {{"P", Pg}, {"N", N}},
+                                  .Value = TorqueOf(Pg, N),
+                                  .Unit = "ft lbf"}));
+  page.SetReal(20, Traced(trace, {.Quantity = "UpperUngassedTorque",
+                                  .Formula = "{P} * 63025 / {N} / 12",
+                                  .Inputs = {{"P", Pu}, {"N", N}},
+                                  .Value = TorqueOf(Pu, N),
+                                  .Unit = "ft lbf"}));
   page.SetReal(21, u.UpperTipSpeed);
   u.UpperReynolds = ReynoldsOf(u.UpperSpeed, u.UpperDiameter, l.MixtureDensity, l.MixtureViscosity);
   page.SetReal(22, u.UpperReynolds);

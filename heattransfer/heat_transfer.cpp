@@ -51,7 +51,7 @@ Real48 ProcessFilmBase(const HeatTransferInputs& in, CalculationTrace* trace) {
        .Branch = turbulent ? "wall film: {Re} > 200" : "wall film: {Re} <= 200",
        .Note = turbulent ? "L, the liquid level above the bottom tangent line"
                          : "no geometry terms below Re = 200"});
-  return Coefficient(trace, "ProcessFilmBase h0", "{Nu} * {k} / ({T}/12)",
+  return Coefficient(trace, "ProcessFilm", "{Nu} * {k} / ({T}/12)",
                      {{"Nu", Nu}, {"k", in.k}, {"T", in.T}}, h0);
 }
 
@@ -113,14 +113,14 @@ Real48 OverallCooling(const HeatTransferInputs& in, Real areaRatio, OverallVaria
   if (variant == OverallVariant::Reduced) {
     Real film = ReducedFilmCooling(in, trace);
     Real48 hs = ServiceFilmCoefficient(ServiceVariant::A);
-    return Coefficient(trace, "OverallCooling (reduced film, service film A)",
-                       "1 / (1/({A} * {h}) + 1/{hs})", {{"A", areaRatio}, {"h", film}, {"hs", hs}},
+    return Coefficient(trace, "OverallCoolingReducedFilm", "1 / (1/({A} * {h}) + 1/{hs})",
+                       {{"A", areaRatio}, {"h", film}, {"hs", hs}},
                        1.0 / (1.0 / (areaRatio * film) + 1.0 / hs));
   }
   Real film = ProcessFilmCooling(in, trace);
   Real48 hs = ServiceFilmCoefficient(ServiceVariant::B);
-  return Coefficient(trace, "OverallCooling (full film, service film B)",
-                     "1 / (1/({A} * {h}) + 1/{hs})", {{"A", areaRatio}, {"h", film}, {"hs", hs}},
+  return Coefficient(trace, "OverallCoolingFullFilm", "1 / (1/({A} * {h}) + 1/{hs})",
+                     {{"A", areaRatio}, {"h", film}, {"hs", hs}},
                      1.0 / (1.0 / (areaRatio * film) + 1.0 / hs));
 }
 
@@ -128,8 +128,7 @@ Real48 OverallHeating(const HeatTransferInputs& in, Real areaRatio, OverallVaria
                       CalculationTrace* trace) {
   const bool reduced = variant == OverallVariant::Reduced;
   Real film = reduced ? ReducedFilmHeating(in, trace).Get() : ProcessFilmHeating(in, trace).Get();
-  return Coefficient(trace,
-                     reduced ? "OverallHeating (reduced film)" : "OverallHeating (full film)",
+  return Coefficient(trace, reduced ? "OverallHeatingReducedFilm" : "OverallHeatingFullFilm",
                      "1 / (1/({A} * {h}) + 0.000666667)", {{"A", areaRatio}, {"h", film}},
                      1.0 / (1.0 / (areaRatio * film) + Stored(0.000666667)));
 }

@@ -752,7 +752,7 @@ Real HydraulicBendingMoment(const AgitatorData& agitator, CorrelationTrace* trac
                 .Value = F,
                 .Unit = "lbf",
                 .Note = "the hydraulic load of one impeller"});
-  Trace(trace, {.Quantity = "bending moment M",
+  Trace(trace, {.Quantity = "BendingMoment",
                 .Formula = "{F} * (O[1] + ... + O[n]), the overhangs adding up to {sumO} in",
                 .Inputs = {{"F", F}, {"sumO", moment / F}},
                 .Value = moment,

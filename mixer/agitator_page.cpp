@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 
 #include "numcore/calculation_trace.h"
 #include "forms/forms_state.h"
@@ -28,32 +29,30 @@ void TraceSummaryValues(CalculationTrace& trace, const PageValues& page,
                         const HeatTransferInputs& heat) {
   const Real D = agitator.ImpellerDiameter, N = agitator.ImpellerSpeed, n = agitator.ImpellerCount;
   const Real P = agitator.AgitatorPower, V = fluid.LiquidVolume;
-  trace.Add({.Quantity = "Prandtl number",
+  trace.Add({.Quantity = "PrandtlNumber",
              .Formula = "2.42 * {mu} * {cp} / {k}",
              .Inputs = {{"mu", fluid.MixtureViscosity},
                         {"cp", fluid.MixtureHeatCapacity},
                         {"k", fluid.MixtureConductivity}},
              .Value = heat.Pr});
-  trace.Add({.Quantity = "tip speed",
+  trace.Add({.Quantity = "TipSpeed",
              .Formula = "{D}/12 * {N} * pi",
              .Inputs = {{"D", D}, {"N", N}},
              .Value = page.GetReal48(11),
              .Unit = "ft/min"});
   const Real48 turnover = page.GetReal48(18);
-  trace.Add({.Quantity = "turnover time",
+  trace.Add({.Quantity = "TurnoverTime",
              .Formula = "{V} * 60 / 7.48 / ({n} * {Q})",
              .Inputs = {{"V", V}, {"n", n}, {"Q", agitator.PumpingCapacity}},
              .Value = turnover,
              .Unit = "s",
              .Outside = !turnover.IsValid(),
              .Note = turnover.IsValid() ? "" : "no flow: the turnover time has no value"});
-  trace.Add({.Quantity = "power per 1000 gal",
+  trace.Add({.Quantity = "PowerPer1000Gallons",
              .Formula = "{P} * {f} * 1000 / {V}",
              .Inputs = {{"P", P}, {"f", agitator.PositionFactor}, {"V", V}},
              .Value = page.GetReal48(22),
              .Unit = "HP/1000 gal"});
-  trace.Remark("wall coefficients x 1.5 and x 1.3",
-               "the five coefficients as computed, then times 1.5 and times 1.3");
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ Real MotorRating(Real P, CalculationTrace* trace) {
   while (required > kMotorRatings[i - 1] && i < kCount) ++i;
   const bool above = required > kMotorRatings[kCount - 1];
   Trace(trace,
-        {.Quantity = "motor rating",
+        {.Quantity = "MotorRating",
          .Formula = "the smallest standard rating not below {P}/0.87 = {Pm}",
          .Inputs = {{"P", P}, {"Pm", required}},
          .Value = kMotorRatings[i - 1],
@@ -119,16 +118,32 @@ void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const Flu
   page.SetReal(12, agitator.PositionFactor);
   page.SetReal(13, agitator.ShearRate);
   page.SetReal(14, Q);
-  page.SetReal(15, agitator.ShearRate / 2.3);
+  page.SetReal(15, Traced(trace, {.Quantity = "MeanShearRate",
+                                  .Formula = "{S} / 2.3",
+                                  .Inputs = {{"S", agitator.ShearRate}},
+                                  .Value = agitator.ShearRate / 2.3,
+                                  .Unit = "1/s"}));
   page.SetReal(16, agitator.BulkVelocity);
   page.SetReal(17, agitator.BlendTime);
   page.SetReal(18, V * 60.0 / kGallonsPerCubicFoot / (n * Q));  // turnover time, s
   page.SetReal(19, P);
-  page.SetReal(20, ShaftTorque(agitator, trace) / 12.0);  // ft lbf
-  page.SetReal(21, P * agitator.PositionFactor);
+  const Real torque = ShaftTorque(agitator, trace);  // in lbf
+  page.SetReal(20, Traced(trace, {.Quantity = "ShaftTorque",
+                                  .Formula = "{T} / 12",
+                                  .Inputs = {{"T", torque}},
+                                  .Value = torque / 12.0,
+                                  .Unit = "ft lbf"}));
+  page.SetReal(21, Traced(trace, {.Quantity = "PowerTimesPositionFactor",
+                                  .Formula = "{P} * {f}",
+                                  .Inputs = {{"P", P}, {"f", agitator.PositionFactor}},
+                                  .Value = P * agitator.PositionFactor,
+                                  .Unit = "HP"}));
   page.SetReal(22, P * agitator.PositionFactor * 1000.0 / V);  // HP per 1000 gal
   page.SetReal(23, MotorRating(P, trace));
-  page.SetReal(24, agitator.BulkVelocity / 6.0);
+  page.SetReal(24, Traced(trace, {.Quantity = "AgitationScale",
+                                  .Formula = "{v} / 6",
+                                  .Inputs = {{"v", agitator.BulkVelocity}},
+                                  .Value = agitator.BulkVelocity / 6.0}));
   const Real48 coefficients[5] = {
       ProcessFilmBase(heat, trace),
       ReducedFilmHeating(heat, trace),
@@ -136,10 +151,22 @@ void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const Flu
       OverallCooling(heat, 1.0, OverallVariant::Reduced, trace),
       OverallHeating(heat, 1.0, OverallVariant::Reduced, trace),
   };
+  const char* const names[5] = {"ProcessFilm", "ReducedFilmHeating", "ReducedFilmCooling",
+                                "OverallCoolingReducedFilm", "OverallHeatingReducedFilm"};
   for (int i = 0; i < 5; ++i) {
+    const Real h = coefficients[i];
+    const std::string name = names[i];
     page.SetReal(25 + i, coefficients[i]);
-    page.SetReal(30 + i, coefficients[i] * 1.5);
-    page.SetReal(35 + i, coefficients[i] * 1.3);
+    page.SetReal(30 + i, Traced(trace, {.Quantity = name + "Times1.5",
+                                        .Formula = "{h} * 1.5",
+                                        .Inputs = {{"h", h}},
+                                        .Value = h * 1.5,
+                                        .Unit = "Btu/h ft2 F"}));
+    page.SetReal(35 + i, Traced(trace, {.Quantity = name + "Times1.3",
+                                        .Formula = "{h} * 1.3",
+                                        .Inputs = {{"h", h}},
+                                        .Value = h * 1.3,
+                                        .Unit = "Btu/h ft2 F"}));
   }
   if (trace != nullptr) TraceSummaryValues(*trace, page, agitator, fluid, heat);
   forms.WorkToScreenData();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "forms/calculation_trace.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
@@ -129,16 +130,23 @@ void ShowFluidHelp(FormsState& forms) {
 
 }  // namespace
 
-void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
+void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
+                   CalculationTrace* trace) {
   PageValues work(forms, kFluidPage, forms.WorkRecord);
   for (int field = 1; field <= 15; ++field) work.SetReal(field, *PhaseValue(fluid, field));
+  const Real Vh = vessel.HeadVolume, Vs = vessel.ShellVolume;
   work.SetReal(kTotalVolumeField, TotalVesselVolume(vessel));
-  work.SetReal(kStraightSideVolumeField, StraightSideVesselVolume(vessel));
+  work.SetReal(kStraightSideVolumeField, Traced(trace, {.Quantity = "StraightSideVesselVolume",
+                                                        .Formula = "{Vh} + 7.48 * {Vs}",
+                                                        .Inputs = {{"Vh", Vh}, {"Vs", Vs}},
+                                                        .Value = StraightSideVesselVolume(vessel),
+                                                        .Unit = "gal"}));
   forms.WorkToScreenData();
 }
 
-void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
-  FillFluidPage(forms, fluid, vessel);
+void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
+                   CalculationTrace* trace) {
+  FillFluidPage(forms, fluid, vessel, trace);
   forms.CurrentPage = kFluidPage;
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;

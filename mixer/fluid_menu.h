@@ -5,6 +5,7 @@
 
 #include "forms/page_requirements.h"
 
+class CalculationTrace;
 struct FormsState;
 struct FluidData;
 struct VesselData;
@@ -14,8 +15,10 @@ void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel);
 
 // Page 5 from the phases, the mixture and the vessel volumes into the WorkRecord, copied whole
 // into the ScreenDataRecord; ShowFluidPage then shows it with all its values.
-void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel);
-void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel);
+void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
+                   CalculationTrace* trace = nullptr);
+void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
+                   CalculationTrace* trace = nullptr);
 
 // The fluid page and its help page.
 std::vector<PageRequirement> FluidPages();

@@ -123,7 +123,7 @@ Real TopSupportedEquivalentWeight(AgitatorData& agitator, int i, CalculationTrac
   for (int j = 2; j <= ImpellerLoopCount(agitator.ImpellerCount); ++j)
     We += W * Power(OverhangOf(agitator, j) / L1, 3);
   Trace(trace,
-        {.Quantity = "top-supported equivalent weight",
+        {.Quantity = "TopSupportedEquivalentWeight",
          .Formula = "{W} * (1 + sum over j = 2..n of (O[j]/{L1})^3) + 0.22226768 * ({d}/2)^2 "
                     "* {L1}",
          .Inputs = {{"W", W}, {"L1", L1}, {"d", d}},
@@ -137,7 +137,7 @@ Real TopSupportedCriticalSpeed(AgitatorData& agitator, int i, CalculationTrace* 
   Real L1 = OverhangOf(agitator, 1);
   Real We = Real48(TopSupportedEquivalentWeight(agitator, i, trace));
   Real48 Nc = 388000.0 * d * d / (L1 * std::sqrt(We) * std::sqrt(L1 + BearingSpan(agitator)));
-  Trace(trace, {.Quantity = "top-supported critical speed",
+  Trace(trace, {.Quantity = "TopSupportedCriticalSpeed",
                 .Formula = "388000 * {d}^2 / ({L1} * sqrt({We}) * sqrt({L1} + {Sb}))",
                 .Inputs = {{"d", d}, {"L1", L1}, {"We", We}, {"Sb", BearingSpan(agitator)}},
                 .Value = Nc,
@@ -146,8 +146,8 @@ Real TopSupportedCriticalSpeed(AgitatorData& agitator, int i, CalculationTrace* 
 }
 
 int TopSupportedSize(AgitatorData& agitator, int first, CalculationTrace* trace) {
-  return SizeBelowCritical(agitator, first, TopSupportedCriticalSpeed,
-                           "top-supported shaft diameter", trace);
+  return SizeBelowCritical(agitator, first, TopSupportedCriticalSpeed, "TopSupportedDiameter",
+                           trace);
 }
 
 Real SteadyBearingEquivalentWeight(AgitatorData& agitator, int i, CalculationTrace* trace) {
@@ -158,7 +158,7 @@ Real SteadyBearingEquivalentWeight(AgitatorData& agitator, int i, CalculationTra
     Real r = ElevationOf(agitator, j) / Hv;
     We += 8.895 * W * r * r * Power(1.0 - r, 2) * (r + 3.0);
   }
-  Trace(trace, {.Quantity = "steady-bearing equivalent weight",
+  Trace(trace, {.Quantity = "SteadyBearingEquivalentWeight",
                 .Formula = "sum over j = 1..n of 8.895 * {W} * r^2 * (1 - r)^2 * (r + 3), r = "
                            "E[j]/{Hv}",
                 .Inputs = {{"W", W}, {"Hv", Hv}},
@@ -173,7 +173,7 @@ Real SteadyBearingCriticalSpeed(AgitatorData& agitator, int i, CalculationTrace*
   Real We = Real48(SteadyBearingEquivalentWeight(agitator, i, trace));
   Real Ws = kSteelFactor * d * d * Hv;
   Real48 Nc = 1580000.0 * d * d / (Hv * std::sqrt(Hv) * std::sqrt(std::sqrt(We + 0.5 * Ws)));
-  Trace(trace, {.Quantity = "steady-bearing critical speed",
+  Trace(trace, {.Quantity = "SteadyBearingCriticalSpeed",
                 .Formula = "1580000 * {d}^2 / ({Hv} * sqrt({Hv}) * ({We} + 0.5 * {Ws})^(1/4)), Ws "
                            "= 0.22226768 * d^2 * Hv",
                 .Inputs = {{"d", d}, {"Hv", Hv}, {"We", We}, {"Ws", Ws}},
@@ -183,8 +183,8 @@ Real SteadyBearingCriticalSpeed(AgitatorData& agitator, int i, CalculationTrace*
 }
 
 int SteadyBearingSize(AgitatorData& agitator, int first, CalculationTrace* trace) {
-  return SizeBelowCritical(agitator, first, SteadyBearingCriticalSpeed,
-                           "steady-bearing shaft diameter", trace);
+  return SizeBelowCritical(agitator, first, SteadyBearingCriticalSpeed, "SteadyBearingDiameter",
+                           trace);
 }
 
 ShaftDesign ComputeShaft(AgitatorData& agitator, CalculationTrace* trace) {

@@ -1,6 +1,7 @@
 #include "mixer/shaft_menu.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "numcore/calculation_trace.h"
@@ -74,9 +75,15 @@ ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator, const Vesse
                 .Note = "the bearing span is a tenth of it"});
   // The lever arms are measured from the top of the vessel as it stands now: a vessel rated
   // anew since the impellers were placed moves the top, not the impellers.
-  for (int i = 1; i <= ImpellerLoopCount(agitator.ImpellerCount); ++i)
+  for (int i = 1; i <= ImpellerLoopCount(agitator.ImpellerCount); ++i) {
+    const Real Hv = agitator.VesselOverallHeight, E = agitator.ImpellerElevation[i - 1];
     agitator.ImpellerOverhang[i - 1] =
-        agitator.VesselOverallHeight - agitator.ImpellerElevation[i - 1];
+        Traced(trace, {.Quantity = "ImpellerOverhang[" + std::to_string(i) + "]",
+                       .Formula = "{Hv} - {E}",
+                       .Inputs = {{"Hv", Hv}, {"E", E}},
+                       .Value = Hv - E,
+                       .Unit = "in"});
+  }
   ShaftDesign shaft = ComputeShaft(agitator, trace);
   PageValues page(forms, kShaftPage, forms.ScreenDataRecord);
   for (int i = 1; i <= kPositionsShown; ++i) page.SetReal(i, agitator.ImpellerOverhang[i - 1]);
@@ -84,8 +91,17 @@ ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator, const Vesse
   page.SetReal(8, shaft.BendingMoment);
   page.SetReal(9, shaft.TopDiameter);
   page.SetReal(10, shaft.SteadyDiameter);
-  page.SetReal(11, shaft.TopImpellerWeight);
-  page.SetReal(12, shaft.SteadyImpellerWeight);
+  auto weightAt = [&](std::string_view name, const Real48& d, const Real48& W) {
+    return Traced(trace, {.Quantity = name,
+                          .Formula = "the impeller weight at the shaft size {d} in",
+                          .Inputs = {{"d", d}},
+                          .Value = W,
+                          .Unit = "lb"});
+  };
+  page.SetReal(11,
+               weightAt("TopSupportedImpellerWeight", shaft.TopDiameter, shaft.TopImpellerWeight));
+  page.SetReal(12, weightAt("SteadyBearingImpellerWeight", shaft.SteadyDiameter,
+                            shaft.SteadyImpellerWeight));
   page.SetReal(13, shaft.TopEquivalentWeight);
   page.SetReal(14, shaft.SteadyEquivalentWeight);
   page.SetReal(15, shaft.TopCriticalSpeed);

@@ -65,6 +65,12 @@ class CalculationTrace {
 inline void Trace(CalculationTrace* trace, const TraceStep& step) {
   if (trace != nullptr) trace->Add(step);
 }
+// The step's value, recorded when there is a trace: a page value and its formula in one place,
+// page.SetReal(10, Traced(trace, {.Quantity = "HeadsVolume", ..., .Value = 2.0 * Vh})).
+inline Real Traced(CalculationTrace* trace, const TraceStep& step) {
+  if (trace != nullptr) trace->Add(step);
+  return step.Value;
+}
 inline void TraceRemark(CalculationTrace* trace, std::string_view quantity, std::string_view note,
                         bool outside = false) {
   if (trace != nullptr) trace->Remark(quantity, note, outside);

@@ -27,7 +27,7 @@ if [ "$(id -u)" -eq 0 ]; then
 elif command -v sudo >/dev/null 2>&1; then
   apt="sudo apt-get"
 else
-  echo "install-deps: missing packages:$missing (run as root or install sudo)" >&2
+  echo "install-deps: missing packages:${missing:- those of debian/control} (run as root or install sudo)" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive

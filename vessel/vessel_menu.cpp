@@ -243,27 +243,71 @@ void ComputeVesselSummary(FormsState& forms, VesselData& vessel, bool fluidEnter
   page.SetReal(kLiquidVolumeField, fluidEntered ? liquidVolume : 0.0L);
   page.SetReal(kPressureField, vessel.DesignPressure);
   page.SetReal(kDiameterField, vessel.VesselDiameter);
-  page.SetReal(kTotalVolumeField, totalGallons);
+  const Real Vh = headVolume, Vs = shellVolume, Ah = vessel.HeadArea, As = vessel.ShellArea;
+  const std::initializer_list<TraceInput> heads = {{"Vh", Vh}, {"Vs", Vs}, {"Ah", Ah}, {"As", As}};
+  auto total = [&](std::string_view name) {
+    return TraceStep{.Quantity = name,
+                     .Formula = "2 * {Vh} + 7.48 * {Vs}",
+                     .Inputs = heads,
+                     .Value = totalGallons,
+                     .Unit = "gal"};
+  };
+  page.SetReal(kTotalVolumeField, Traced(trace, total("TotalVolume")));
   page.SetReal(kStraightSideField, vessel.StraightSide);
-  page.SetReal(kRatioField, H / D);
+  page.SetReal(kRatioField, Traced(trace, {.Quantity = "StraightSideOverDiameter",
+                                           .Formula = "{H} / {D}",
+                                           .Inputs = {{"H", H}, {"D", D}},
+                                           .Value = H / D}));
   page.SetString(kHeadNameField, vessel.HeadTypeName.Get().substr(0, kHeadNameWidth));
   page.SetReal(kCrossSectionField, vessel.CrossSectionArea);
-  page.SetReal(10, 2.0 * headVolume / kGallonsPerCubicFoot);                // heads, ft3
-  page.SetReal(11, 2.0 * headVolume);                                       // heads, gal
-  page.SetReal(12, 2.0 * vessel.HeadArea);                                  // heads, ft2
-  page.SetReal(13, vessel.ShellVolume);                                     // shell, ft3
-  page.SetReal(14, kGallonsPerCubicFoot * shellVolume);                     // shell, gal
-  page.SetReal(15, vessel.ShellArea);                                       // shell, ft2
-  page.SetReal(16, 2.0 * headVolume / kGallonsPerCubicFoot + shellVolume);  // total, ft3
-  page.SetReal(17, totalGallons);                                           // total, gal
-  page.SetReal(18, 2.0 * vessel.HeadArea + vessel.ShellArea);               // total, ft2
+  page.SetReal(10, Traced(trace, {.Quantity = "HeadsVolumeCubicFeet",
+                                  .Formula = "2 * {Vh} / 7.48",
+                                  .Inputs = heads,
+                                  .Value = 2.0 * Vh / kGallonsPerCubicFoot,
+                                  .Unit = "ft3"}));
+  page.SetReal(11, Traced(trace, {.Quantity = "HeadsVolume",
+                                  .Formula = "2 * {Vh}",
+                                  .Inputs = heads,
+                                  .Value = 2.0 * Vh,
+                                  .Unit = "gal"}));
+  page.SetReal(12, Traced(trace, {.Quantity = "HeadsArea",
+                                  .Formula = "2 * {Ah}",
+                                  .Inputs = heads,
+                                  .Value = 2.0 * Ah,
+                                  .Unit = "ft2"}));
+  page.SetReal(13, vessel.ShellVolume);
+  page.SetReal(14, Traced(trace, {.Quantity = "ShellVolumeGallons",
+                                  .Formula = "7.48 * {Vs}",
+                                  .Inputs = heads,
+                                  .Value = kGallonsPerCubicFoot * Vs,
+                                  .Unit = "gal"}));
+  page.SetReal(15, vessel.ShellArea);
+  page.SetReal(16, Traced(trace, {.Quantity = "TotalVolumeCubicFeet",
+                                  .Formula = "2 * {Vh} / 7.48 + {Vs}",
+                                  .Inputs = heads,
+                                  .Value = 2.0 * Vh / kGallonsPerCubicFoot + Vs,
+                                  .Unit = "ft3"}));
+  page.SetReal(17, Traced(trace, total("TotalVolumeGallons")));
+  page.SetReal(18, Traced(trace, {.Quantity = "TotalArea",
+                                  .Formula = "2 * {Ah} + {As}",
+                                  .Inputs = heads,
+                                  .Value = 2.0 * Ah + As,
+                                  .Unit = "ft2"}));
   page.SetReal(19, vessel.HeadDepth);
   page.SetString(20, vessel.LiquidLevelText.Get());
   page.SetReal(21, shellThickness);
   page.SetReal(22, VesselWeight(vessel, S, E, CA, P, trace));
   page.SetReal(23, vessel.HeadThickness);
-  page.SetReal(24, D / 12.0);  // baffle width, in
-  page.SetReal(25, D / 72.0);  // baffle-to-wall clearance, in
+  page.SetReal(24, Traced(trace, {.Quantity = "BaffleWidth",
+                                  .Formula = "{D} / 12",
+                                  .Inputs = {{"D", D}},
+                                  .Value = D / 12.0,
+                                  .Unit = "in"}));
+  page.SetReal(25, Traced(trace, {.Quantity = "BaffleClearance",
+                                  .Formula = "{D} / 72",
+                                  .Inputs = {{"D", D}},
+                                  .Value = D / 72.0,
+                                  .Unit = "in"}));
   forms.WorkToScreenData();
 }
 

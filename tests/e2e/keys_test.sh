@@ -9,6 +9,7 @@ set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 term=$2
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/dialogues.sh"
 
 environment="TERM=$term LANG=C.UTF-8 PATH=/nonexistent"
 
@@ -20,18 +21,26 @@ keys_one_by_one() {
   done
 }
 
+# The page is on the screen and the request to enlarge is not, now and half a second later: the
+# program has taken every resize, and the keys that follow are not typed while the page is away.
+page_steady() {
+  screen=$(cat)
+  echo "$screen" | grep -qF -- "$1" || return 1
+  ! echo "$screen" | grep -qF "Please enlarge the terminal" || return 1
+  sleep 0.5
+  e2e_screen | grep -qF -- "$1" && ! e2e_screen | grep -qF "Please enlarge the terminal"
+}
+
 # Shrinks the terminal and restores it ten times, a key sent while it is small; the page must be
 # back at 80 x 25 and take keys again.
 resize_storm() {
-  page=$1
   for round in 1 2 3 4 5 6 7 8 9 10; do
     e2e_resize 60 20
     e2e_key Left
     e2e_resize 80 25
     e2e_key Down
   done
-  e2e_wait "$page"
-  e2e_absent "Please enlarge the terminal"
+  e2e_poll "\"$1\" back after the resizes" page_steady "$1"
 }
 
 vortane_test() {
@@ -54,15 +63,7 @@ vortane_test() {
 
   # A vessel and a batch, then the agitator: type 4 with what is offered, 125 rpm.
   e2e_key Enter
-  e2e_wait "VESSEL DESIGN"
-  e2e_enter "Keys" 1000 1.0
-  e2e_wait "Head type, 1 to 4"
-  e2e_enter 3
-  e2e_wait_row 5 "Diameter D            61.00 in"
-  e2e_enter 150
-  e2e_wait "Plate data"
-  e2e_key Enter Enter Enter Enter
-  e2e_wait_row 25 "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp"
+  e2e_vessel "Keys" 1000 1.0 61.00 150
   keys_one_by_one Up Down F9 F4 F7
   e2e_wait_row 25 "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp"
   e2e_type A
@@ -76,17 +77,7 @@ vortane_test() {
   e2e_type A
   e2e_wait_row 25 "$menu"
   e2e_enter A
-  e2e_wait "IMPELLER TYPE"
-  e2e_enter 4
-  e2e_wait "TURBINE BLADES"
-  e2e_key Enter Enter
-  e2e_wait_row 3 "Impellers    1"
-  e2e_key Enter Enter
-  e2e_wait "IMPELLER POSITIONS"
-  e2e_key Enter
-  e2e_wait "IMPELLER SPEED"
-  e2e_enter 125
-  e2e_wait_row 25 "$agitator"
+  e2e_disk_turbine 20.33 125
 
   # Down would print (to LPT1.TXT, with no spooler on the path), Up open the help, End the
   # override, F10 the diameter, F7 accept.
@@ -137,15 +128,7 @@ sparvane_test() {
   e2e_wait_row 25 "$menu"
 
   e2e_key Enter
-  e2e_wait "VESSEL DESIGN"
-  e2e_enter "Keys" 3000 2
-  e2e_wait "Head type, 1 to 4"
-  e2e_enter 3
-  e2e_wait_row 5 "Diameter D            72.00 in"
-  e2e_enter 50
-  e2e_wait "Plate data"
-  e2e_key Enter Enter Enter Enter
-  e2e_wait_row 25 "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp"
+  e2e_vessel "Keys" 3000 2 72.00 50
   e2e_type A
   e2e_wait_row 25 "$menu"
 

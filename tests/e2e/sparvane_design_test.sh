@@ -9,6 +9,7 @@
 set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/dialogues.sh"
 
 menu="Select an Option -- Press Return -- H for Help"
 gassed="A)ccept C)aseName D)iameter B)hp O)veride R)pm P)rint U)pper Agitators H)elp"
@@ -44,15 +45,7 @@ change_directory
 # Option 1 by Enter alone: 3000 gal at H/D 2 with 2:1 elliptical heads sizes to D 72 in and
 # H 146 in, so the cross section is pi / 4 x 6 ft x 6 ft = 28.274 ft2; 50 psi, plate as offered.
 e2e_key Enter
-e2e_wait "VESSEL DESIGN"
-e2e_enter "Aerated tank" 3000 2
-e2e_wait "Head type, 1 to 4"
-e2e_enter 3
-e2e_wait_row 5 "Diameter D            72.00 in"
-e2e_enter 50
-e2e_wait "Plate data"
-e2e_key Enter Enter Enter Enter
-e2e_wait_row 25 "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp"
+e2e_vessel "Aerated tank" 3000 2 72.00 50
 e2e_wait_row 6 "Straight side H      146.00 in"
 e2e_wait_row 7 "Cross section          28.274 ft2"
 e2e_type A

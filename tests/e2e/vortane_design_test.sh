@@ -10,6 +10,7 @@
 set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/dialogues.sh"
 
 menu="Select First Letter of Command--Press Enter--H for Help"
 agitator="A)ccept  T)ype  N)umber  D)iameter  R)pm  O)verride  H)elp  P)rint"
@@ -110,17 +111,7 @@ e2e_wait_row 25 "$menu"
 # A)gitator: a disk turbine (type 4) with the 6 blades at W/D 0.2 offered, the count proposed
 # for H/D 0.97 (one) at D = T/3 = 20.33 in, the elevation offered, 125 rpm.
 choose A
-e2e_wait "IMPELLER TYPE"
-e2e_enter 4
-e2e_wait "TURBINE BLADES"
-e2e_key Enter Enter
-e2e_wait_row 3 "Impellers    1         Diameter D    20.33 in"
-e2e_key Enter Enter
-e2e_wait "IMPELLER POSITIONS"
-e2e_key Enter
-e2e_wait "IMPELLER SPEED"
-e2e_enter 125
-e2e_wait_row 25 "$agitator"
+e2e_disk_turbine 20.33 125
 e2e_wait_row 2 "Disk Blade Turbine  6 Blades at W/D = 0.200"
 e2e_wait_row 3 "Speed N    125.0 rpm"
 e2e_wait_row 13 "Shaft torque          90.02 ft"
