@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "forms/calculation_trace.h"
+#include "numcore/calculation_trace.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
