@@ -61,35 +61,17 @@ std::string FieldProblem(const RecordField& f, const std::uint8_t* at) {
 
 }  // namespace
 
-BlockFields::BlockFields(std::vector<RecordField>& out, std::string block, int base)
-    : Out(out), Block(std::move(block)), Base(base) {}
-
-void BlockFields::Add(std::string name, std::size_t offset, int size, RecordKind kind,
-                      std::string unit, std::string allowed) {
-  Out.push_back({Block, std::move(name), Base + static_cast<int>(offset), size, kind,
-                 std::move(unit), std::move(allowed)});
-}
-
-void BlockFields::Real(std::string name, std::size_t offset, std::string unit) {
-  Add(std::move(name), offset, 6, RecordKind::Real, std::move(unit));
-}
-
-void BlockFields::Reals(const std::string& name, std::size_t offset, int count,
-                        const std::string& unit) {
-  for (int i = 0; i < count; ++i)
-    Real(name + "[" + std::to_string(i + 1) + "]", offset + 6 * i, unit);
-}
-
-void BlockFields::Flag(std::string name, std::size_t offset) {
-  Add(std::move(name), offset, 1, RecordKind::Flag);
-}
-
-void BlockFields::Text(std::string name, std::size_t offset, int size) {
-  Add(std::move(name), offset, size, RecordKind::String);
-}
-
-void BlockFields::Reserved(std::size_t offset, int size) {
-  Add("Reserved" + std::to_string(offset), offset, size, RecordKind::Reserved);
+void AppendLayoutFields(std::vector<RecordField>& out, std::string_view block, int base,
+                        std::span<const LayoutField> layout) {
+  for (const LayoutField& f : layout) {
+    int size = f.Size / f.Count;
+    for (int i = 0; i < f.Count; ++i) {
+      std::string name(f.Name);
+      if (f.Count > 1) name += "[" + std::to_string(i + 1) + "]";
+      out.push_back({std::string(block), std::move(name), base + f.Offset + size * i, size, f.Kind,
+                     std::string(f.Unit), std::string(f.Allowed)});
+    }
+  }
 }
 
 std::vector<std::string> RecordProblems(std::string_view programName, std::size_t recordSize,

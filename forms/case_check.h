@@ -6,21 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct FormsState;
+#include "numcore/record_layout.h"
 
-enum class RecordKind {
-  Real,      // 6-byte real
-  Integer,   // 16-bit signed
-  Flag,      // one byte, 0 or 1
-  Char,      // one character
-  Byte,      // one byte of a small code
-  String,    // a length byte and Size - 1 characters
-  Reserved,  // carried, never read
-};
+struct FormsState;
 
 struct RecordField {
   std::string Block;  // "CaseRecord" in the mixer record; the gas mixer's six block names
@@ -32,25 +25,10 @@ struct RecordField {
   std::string Allowed;  // Char and Byte fields: the codes a program writes there (empty: any)
 };
 
-// The fields of one block, each at the block's offset in the record plus its own.
-class BlockFields {
- public:
-  BlockFields(std::vector<RecordField>& out, std::string block, int base);
-
-  void Add(std::string name, std::size_t offset, int size, RecordKind kind, std::string unit = "",
-           std::string allowed = "");
-  void Real(std::string name, std::size_t offset, std::string unit = "");
-  // name[1] .. name[count], consecutive reals
-  void Reals(const std::string& name, std::size_t offset, int count, const std::string& unit);
-  void Flag(std::string name, std::size_t offset);
-  void Text(std::string name, std::size_t offset, int size);
-  void Reserved(std::size_t offset, int size);  // named "Reserved<offset>"
-
- private:
-  std::vector<RecordField>& Out;
-  std::string Block;
-  int Base;
-};
+// The fields of a layout (numcore/record_layout.h) as the check and casetool name them, each at
+// base plus its own offset: an array of reals as name[1] .. name[count].
+void AppendLayoutFields(std::vector<RecordField>& out, std::string_view block, int base,
+                        std::span<const LayoutField> layout);
 
 // Why the bytes are not a record of the program named programName ("vortane"): one reason per
 // line, none when they are. Checked: the size; type codes and small codes outside their range;

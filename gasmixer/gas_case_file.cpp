@@ -17,90 +17,11 @@ namespace {
 
 constexpr CaseFileSetup kGasCaseFile{"GAS", kGasSaveNamePage};
 
-constexpr int kReal = 6;
-
-// Consecutive reals of a block: the record offsets of the first and of the last.
-struct RealRun {
-  int First;
-  int Last;
-};
-
-constexpr RealRun Reals(int block, std::size_t first, std::size_t last) {
-  return {block + static_cast<int>(first), block + static_cast<int>(last)};
-}
-
-// Every real of the record, block by block in record order.
-constexpr RealRun kRealRuns[] = {
-    Reals(kVesselBlockOffset, offsetof(VesselBlock, AllowableStress),
-          offsetof(VesselBlock, HeadThickness)),
-    Reals(kVesselBlockOffset, offsetof(VesselBlock, LiquidLevel),
-          offsetof(VesselBlock, DesignVolume)),
-    Reals(kLiquidBlockOffset, offsetof(LiquidBlock, FirstLiquid),
-          offsetof(LiquidBlock, MixturePrandtl)),
-    Reals(kGasBlockOffset, offsetof(GasBlock, GasTemperature), offsetof(GasBlock, HenryConstant)),
-    Reals(kGasBlockOffset, offsetof(GasBlock, OutletMoleFraction),
-          offsetof(GasBlock, BubbleDiameter)),
-    Reals(kGasBlockOffset, offsetof(GasBlock, InterfacialArea),
-          offsetof(GasBlock, InterfacialArea)),
-    Reals(kGasBlockOffset, offsetof(GasBlock, RefKlaAdjusted), offsetof(GasBlock, GasTemperatureR)),
-    Reals(kGasAuxBlockOffset, offsetof(GasAuxBlock, HenryTemperature),
-          offsetof(GasAuxBlock, DiffusivityResult)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, PowerPerVolumeCopy),
-          offsetof(AgitatorBlock, UngassedPower)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, ShearRate),
-          offsetof(AgitatorBlock, ImpellerDiameter)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, MinimumPowerPerVolume),
-          offsetof(AgitatorBlock, PowerPerVolume)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, GassedPower),
-          offsetof(AgitatorBlock, GassedPower)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, ImpellerTorque),
-          offsetof(AgitatorBlock, TipSpeed)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, GassedVolume),
-          offsetof(AgitatorBlock, HoldupVolume)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, ImpellerSpeed),
-          offsetof(AgitatorBlock, FirstGassedVolume)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, ReynoldsNumber),
-          offsetof(AgitatorBlock, Spare384)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, Spare402),
-          offsetof(AgitatorBlock, Spare402)),
-    Reals(kAgitatorBlockOffset, offsetof(AgitatorBlock, Spare414),
-          offsetof(AgitatorBlock, Spare444)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, HoldupFactor),
-          offsetof(UpperBlock, UpperUngassedPower)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, AxialSpare), offsetof(UpperBlock, UpperSpeed)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, UpperDiameterRatio),
-          offsetof(UpperBlock, UpperTorque)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, UpperTipSpeed),
-          offsetof(UpperBlock, UpperGasVolume)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, UpperBladeRatio),
-          offsetof(UpperBlock, UpperBladeRatio)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, UpperReynolds),
-          offsetof(UpperBlock, UpperPumpingNumber)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, UpperPowerNumber),
-          offsetof(UpperBlock, UpperVelocity)),
-    Reals(kUpperBlockOffset, offsetof(UpperBlock, UpperLevelRatio),
-          offsetof(UpperBlock, UpperLevelRatio)),
-};
-
-constexpr bool WholeReals() {
-  for (const RealRun& run : kRealRuns)
-    if (run.Last < run.First || (run.Last - run.First) % kReal != 0) return false;
-  return true;
-}
-static_assert(WholeReals(), "a run of reals must span whole reals");
-
-// Applies f to the bytes of every real of the record.
+// Applies f to every real of the record, block by block in record order.
 template <typename F>
 void EachReal(std::vector<std::uint8_t>& record, F f) {
-  for (const RealRun& run : kRealRuns) {
-    for (int offset = run.First; offset <= run.Last; offset += kReal) {
-      std::uint8_t* at = record.data() + offset;
-      Real48 value;
-      std::memcpy(value.Bytes, at, kReal);
-      value = f(value);
-      std::memcpy(at, value.Bytes, kReal);
-    }
-  }
+  for (const LayoutBlock& block : kGasCaseBlocks)
+    MapRecordReals(record.data(), block.Fields, block.Offset, f);
 }
 
 template <typename Block>

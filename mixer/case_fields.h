@@ -1,6 +1,7 @@
 #pragma once
 // The mixer's case record field by field, for the check of a file before L)oad takes it and for
-// casetool: every byte of the 586-byte record in one named field (mixer/case_record.h).
+// casetool: every byte of the 586-byte record in one named field, as kMixerCaseLayout
+// (mixer/case_record.h) describes it.
 
 #include <cstdint>
 #include <string>

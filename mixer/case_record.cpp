@@ -40,7 +40,8 @@ char HeadCodeOf(const std::string& name) {
 }
 
 // Every real of the record with the program value it holds, in record order; Copy is called
-// as copy(record value, program value). The blocks may be const (saving) or not (loading).
+// as copy(record value, program value). The blocks may be const (saving) or not (loading). The
+// reals are copied as they are: the file's form is made on the record's bytes, from its layout.
 template <class Record, class Vessel, class Fluid, class Agitator, class Copy>
 void EachReal(Record& r, Vessel& vessel, Fluid& fluid, Agitator& agitator, Copy copy) {
   copy(r.VesselDiameter, vessel.VesselDiameter);
@@ -94,8 +95,7 @@ std::vector<std::uint8_t> BuildCaseRecord(const VesselData& vessel, const FluidD
   std::vector<std::uint8_t> bytes(kMixerCaseRecordSize);
   MixerCaseRecord r{};  // zero: the bytes after each string's text stay zero
   r.ImpellerType = agitator.ImpellerType;
-  EachReal(r, vessel, fluid, agitator,
-           [](Real48& stored, const Real48& value) { stored = value.ForFile(); });
+  EachReal(r, vessel, fluid, agitator, [](Real48& stored, const Real48& value) { stored = value; });
   r.BladeCount = agitator.BladeCount;
   r.HeadTypeName = vessel.HeadTypeName.Get();
   r.ImpellerDescription = agitator.ImpellerDescription.Get();
@@ -105,18 +105,21 @@ std::vector<std::uint8_t> BuildCaseRecord(const VesselData& vessel, const FluidD
   r.VesselEntered = static_cast<bool>(vessel.VesselEntered);
   r.ElevationsValid = agitator.ElevationsValid;
   std::memcpy(bytes.data(), &r, sizeof r);
+  MapRecordReals(bytes.data(), kMixerCaseLayout, 0, [](Real48 value) { return value.ForFile(); });
   return bytes;
 }
 
 void TakeCaseRecord(const std::vector<std::uint8_t>& bytes, VesselData& vessel, FluidData& fluid,
                     AgitatorData& agitator) {
-  MixerCaseRecord r{};
-  std::memcpy(&r, bytes.data(), bytes.size() < sizeof r ? bytes.size() : sizeof r);
+  std::vector<std::uint8_t> record = bytes;
+  record.resize(kMixerCaseRecordSize, 0);
+  MapRecordReals(record.data(), kMixerCaseLayout, 0, FileReal);
+  MixerCaseRecord r;
+  std::memcpy(&r, record.data(), sizeof r);
 
   bool knownType = r.ImpellerType >= '0' && r.ImpellerType <= '7';
   agitator.ImpellerType = knownType ? r.ImpellerType : '0';
-  EachReal(r, vessel, fluid, agitator,
-           [](const Real48& stored, Real48& value) { value = FileReal(stored); });
+  EachReal(r, vessel, fluid, agitator, [](const Real48& stored, Real48& value) { value = stored; });
   Real count = agitator.ImpellerCount;
   if (count < kFewestImpellers) count = kFewestImpellers;
   if (count > kMostImpellers) count = kMostImpellers;

@@ -1,20 +1,6 @@
 #pragma once
-// The mixer's case file (extension MIX): one record of 586 bytes, no header. Little-endian;
-// reals are 6-byte reals, a string[80] is a length byte and 80 characters, booleans one byte
-// (written 0 or 1, read as true when not 0).
-//
-//   0 ImpellerType (char)        1 VesselDiameter    7 StraightSide     13 HeadVolume
-//  19 CrossSectionArea          25 ShellVolume      31 HeadArea         37 HeadDepth
-//  43 ShellArea                 49 the ten phase values, bulk then disperse: volume, density,
-//     viscosity, heat capacity, conductivity   109 BladeCount (16-bit)   111 ImpellerDiameter
-// 117 ImpellerCount            123 ImpellerSpeed   129 BladeRatio      135 DesignPressure
-// 141 DiameterRatio            147 ReynoldsNumber  153 BlendTime       159 ShearRate
-// 165 PumpingCapacity          171 BulkVelocity    177 spare real (carried, never used)
-// 183 HeadTypeName             264 ImpellerDescription               345 CaseTitle
-// 426 FluidEntered  427 TypeEntered  428 VesselEntered  429 ElevationsValid
-// 430 AnchorHeightRatio        436 ImpellerOverhang[1..10]   496 ImpellerElevation[1..10]
-// 556 AllowableStress  562 JointEfficiency  568 CorrosionAllowance  574 HeadThickness
-// 580 PlateDensity
+// The mixer's case file (extension MIX): one record of 586 bytes, no header, little-endian; its
+// members in order are kMixerCaseLayout below.
 //
 // Not in the record: the mixture values and LiquidVolume (recomputed after a load),
 // AgitatorDone (cleared), the head type code (found again from HeadTypeName) and every other
@@ -26,6 +12,7 @@
 
 #include "forms/page_requirements.h"
 #include "numcore/real48.h"
+#include "numcore/record_layout.h"
 
 class CalculationTrace;
 struct MixerState;
@@ -36,38 +23,38 @@ struct AgitatorData;
 constexpr int kSaveNamePage = 17;
 
 struct MixerCaseRecord {
-  char ImpellerType;            // '1'..'7', '0' no type chosen
-  Real48 VesselDiameter;        // in
-  Real48 StraightSide;          // in
-  Real48 HeadVolume;            // US gal, one head
-  Real48 CrossSectionArea;      // ft2
-  Real48 ShellVolume;           // ft3
-  Real48 HeadArea;              // ft2, one head
-  Real48 HeadDepth;             // in
-  Real48 ShellArea;             // ft2
-  Real48 BulkVolume;            // US gal
-  Real48 BulkDensity;           // lb/ft3
-  Real48 BulkViscosity;         // cP
-  Real48 BulkHeatCapacity;      // Btu/(lb F)
-  Real48 BulkConductivity;      // Btu/(h ft F)
-  Real48 DisperseVolume;        // US gal
-  Real48 DisperseDensity;       // lb/ft3
-  Real48 DisperseViscosity;     // cP
-  Real48 DisperseHeatCapacity;  // Btu/(lb F)
-  Real48 DisperseConductivity;  // Btu/(h ft F)
-  Int16Le BladeCount;           // blades
-  Real48 ImpellerDiameter;      // in
-  Real48 ImpellerCount;         // impellers, 1..10
-  Real48 ImpellerSpeed;         // rpm
-  Real48 BladeRatio;            // W/D or pitch ratio
-  Real48 DesignPressure;        // psi
-  Real48 DiameterRatio;         // D/T
+  char ImpellerType;
+  Real48 VesselDiameter;
+  Real48 StraightSide;
+  Real48 HeadVolume;
+  Real48 CrossSectionArea;
+  Real48 ShellVolume;
+  Real48 HeadArea;
+  Real48 HeadDepth;
+  Real48 ShellArea;
+  Real48 BulkVolume;
+  Real48 BulkDensity;
+  Real48 BulkViscosity;
+  Real48 BulkHeatCapacity;
+  Real48 BulkConductivity;
+  Real48 DisperseVolume;
+  Real48 DisperseDensity;
+  Real48 DisperseViscosity;
+  Real48 DisperseHeatCapacity;
+  Real48 DisperseConductivity;
+  Int16Le BladeCount;
+  Real48 ImpellerDiameter;
+  Real48 ImpellerCount;
+  Real48 ImpellerSpeed;
+  Real48 BladeRatio;
+  Real48 DesignPressure;
+  Real48 DiameterRatio;
   Real48 ReynoldsNumber;
-  Real48 BlendTime;        // s
-  Real48 ShearRate;        // 1/s
-  Real48 PumpingCapacity;  // ft3/min
-  Real48 BulkVelocity;     // ft/min
-  Real48 SpareReal;        // carried, used by no calculation
+  Real48 BlendTime;
+  Real48 ShearRate;
+  Real48 PumpingCapacity;
+  Real48 BulkVelocity;
+  Real48 SpareReal;
   PascalString<80> HeadTypeName;
   PascalString<80> ImpellerDescription;
   PascalString<80> CaseTitle;
@@ -75,28 +62,70 @@ struct MixerCaseRecord {
   ByteBool TypeEntered;
   ByteBool VesselEntered;
   ByteBool ElevationsValid;
-  Real48 AnchorHeightRatio;      // H/D of the anchor
-  Real48 ImpellerOverhang[10];   // in from the vessel top, impellers 1..10
-  Real48 ImpellerElevation[10];  // in above the vessel bottom, impellers 1..10
-  Real48 AllowableStress;        // psi
-  Real48 JointEfficiency;        // fraction
-  Real48 CorrosionAllowance;     // in
-  Real48 HeadThickness;          // in
-  Real48 PlateDensity;           // lb/in3
+  Real48 AnchorHeightRatio;
+  Real48 ImpellerOverhang[10];
+  Real48 ImpellerElevation[10];
+  Real48 AllowableStress;
+  Real48 JointEfficiency;
+  Real48 CorrosionAllowance;
+  Real48 HeadThickness;
+  Real48 PlateDensity;
 };
 constexpr int kMixerCaseRecordSize = 586;
 static_assert(sizeof(MixerCaseRecord) == kMixerCaseRecordSize && alignof(MixerCaseRecord) == 1);
-static_assert(offsetof(MixerCaseRecord, BulkVolume) == 49);
-static_assert(offsetof(MixerCaseRecord, BladeCount) == 109);
-static_assert(offsetof(MixerCaseRecord, SpareReal) == 177);
-static_assert(offsetof(MixerCaseRecord, HeadTypeName) == 183);
-static_assert(offsetof(MixerCaseRecord, CaseTitle) == 345);
-static_assert(offsetof(MixerCaseRecord, FluidEntered) == 426);
-static_assert(offsetof(MixerCaseRecord, AnchorHeightRatio) == 430);
-static_assert(offsetof(MixerCaseRecord, ImpellerOverhang) == 436);
-static_assert(offsetof(MixerCaseRecord, ImpellerElevation) == 496);
-static_assert(offsetof(MixerCaseRecord, AllowableStress) == 556);
-static_assert(offsetof(MixerCaseRecord, PlateDensity) == 580);
+
+// The record member by member: the unit of a value and what the name does not say.
+constexpr LayoutField kMixerCaseLayout[] = {
+    RECORD_CODES(MixerCaseRecord, ImpellerType, "01234567", "'1'..'7', '0' no type chosen"),
+    RECORD_FIELD(MixerCaseRecord, VesselDiameter, "in", ""),
+    RECORD_FIELD(MixerCaseRecord, StraightSide, "in", ""),
+    RECORD_FIELD(MixerCaseRecord, HeadVolume, "gal", "one head"),
+    RECORD_FIELD(MixerCaseRecord, CrossSectionArea, "ft²", ""),
+    RECORD_FIELD(MixerCaseRecord, ShellVolume, "ft³", ""),
+    RECORD_FIELD(MixerCaseRecord, HeadArea, "ft²", "one head"),
+    RECORD_FIELD(MixerCaseRecord, HeadDepth, "in", ""),
+    RECORD_FIELD(MixerCaseRecord, ShellArea, "ft²", ""),
+    RECORD_FIELD(MixerCaseRecord, BulkVolume, "gal", ""),
+    RECORD_FIELD(MixerCaseRecord, BulkDensity, "lb/ft³", ""),
+    RECORD_FIELD(MixerCaseRecord, BulkViscosity, "cP", ""),
+    RECORD_FIELD(MixerCaseRecord, BulkHeatCapacity, "Btu/lb·°F", ""),
+    RECORD_FIELD(MixerCaseRecord, BulkConductivity, "Btu/h·ft·°F", ""),
+    RECORD_FIELD(MixerCaseRecord, DisperseVolume, "gal", ""),
+    RECORD_FIELD(MixerCaseRecord, DisperseDensity, "lb/ft³", ""),
+    RECORD_FIELD(MixerCaseRecord, DisperseViscosity, "cP", ""),
+    RECORD_FIELD(MixerCaseRecord, DisperseHeatCapacity, "Btu/lb·°F", ""),
+    RECORD_FIELD(MixerCaseRecord, DisperseConductivity, "Btu/h·ft·°F", ""),
+    RECORD_FIELD(MixerCaseRecord, BladeCount, "", "blades"),
+    RECORD_FIELD(MixerCaseRecord, ImpellerDiameter, "in", ""),
+    RECORD_FIELD(MixerCaseRecord, ImpellerCount, "", "impellers, 1..10"),
+    RECORD_FIELD(MixerCaseRecord, ImpellerSpeed, "rpm", ""),
+    RECORD_FIELD(MixerCaseRecord, BladeRatio, "", "W/D or pitch ratio"),
+    RECORD_FIELD(MixerCaseRecord, DesignPressure, "psi", ""),
+    RECORD_FIELD(MixerCaseRecord, DiameterRatio, "", "D/T"),
+    RECORD_FIELD(MixerCaseRecord, ReynoldsNumber, "", ""),
+    RECORD_FIELD(MixerCaseRecord, BlendTime, "s", ""),
+    RECORD_FIELD(MixerCaseRecord, ShearRate, "1/s", ""),
+    RECORD_FIELD(MixerCaseRecord, PumpingCapacity, "ft³/min", ""),
+    RECORD_FIELD(MixerCaseRecord, BulkVelocity, "ft/min", ""),
+    RECORD_FIELD(MixerCaseRecord, SpareReal, "", "carried, used by no calculation"),
+    RECORD_FIELD(MixerCaseRecord, HeadTypeName, "", ""),
+    RECORD_FIELD(MixerCaseRecord, ImpellerDescription, "", ""),
+    RECORD_FIELD(MixerCaseRecord, CaseTitle, "", ""),
+    RECORD_FIELD(MixerCaseRecord, FluidEntered, "", ""),
+    RECORD_FIELD(MixerCaseRecord, TypeEntered, "", ""),
+    RECORD_FIELD(MixerCaseRecord, VesselEntered, "", ""),
+    RECORD_FIELD(MixerCaseRecord, ElevationsValid, "", ""),
+    RECORD_FIELD(MixerCaseRecord, AnchorHeightRatio, "", "H/D of the anchor"),
+    RECORD_FIELD(MixerCaseRecord, ImpellerOverhang, "in", "from the vessel top, impellers 1..10"),
+    RECORD_FIELD(MixerCaseRecord, ImpellerElevation, "in",
+                 "above the vessel bottom, impellers 1..10"),
+    RECORD_FIELD(MixerCaseRecord, AllowableStress, "psi", ""),
+    RECORD_FIELD(MixerCaseRecord, JointEfficiency, "", "fraction"),
+    RECORD_FIELD(MixerCaseRecord, CorrosionAllowance, "in", ""),
+    RECORD_FIELD(MixerCaseRecord, HeadThickness, "in", ""),
+    RECORD_FIELD(MixerCaseRecord, PlateDensity, "lb/in³", ""),
+};
+static_assert(RecordCoversEveryByte(kMixerCaseLayout, kMixerCaseRecordSize));
 
 // The record of the current case, as the file gets it: a real with no value is written as
 // zero, the bytes after each string's text are zero.
