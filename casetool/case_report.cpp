@@ -383,10 +383,14 @@ void RecordCaseValues(CaseReport& report, const std::vector<std::uint8_t>& recor
         else
           continue;
         if (held != shown) continue;  // changed by the load or the page: not the file's value
+        // The formula is the field itself: the value is the record's.
+        const std::string field = "{" + v.Name + "}";
         page.Basis.Add({.Quantity = v.Name,
-                        .Formula = "as the case file holds it",
+                        .Formula = field,
+                        .Inputs = {{v.Name, held}},
                         .Value = held,
-                        .Unit = v.Unit == "-" ? std::string_view() : std::string_view(v.Unit)});
+                        .Unit = v.Unit == "-" ? std::string_view() : std::string_view(v.Unit),
+                        .Note = "as the case file holds it"});
         break;
       }
     }

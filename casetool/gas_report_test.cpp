@@ -110,7 +110,7 @@ TEST_F(GasReportTest, BasisNamesTheIntervalAtEachLimitAndFlagsWhatLiesOutside) {
           // 1350 rpm is 1000 rpm from 350, the fastest standard speed; 1500 is farther.
           {"1350 rpm",
            {{"ImpellerSpeed", 1350}},
-           "[not a standard drive speed]\n      N\n      = 1,350\n      the nearest standard drive "
+           "[not a standard drive speed]\n      N\n      = 1350\n      the nearest standard drive "
            "speed is 350 rpm\n",
            false},
           {"1500 rpm",

@@ -149,7 +149,7 @@ TEST_F(MixerReportTest, BasisNamesTheBranchesOfTheDesign) {
                      "0.385 S E = 5,726.88]"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("= 150 * 30.5 / (17,500*0.85 - 0.6*150) + 0.125"), std::string::npos);
+  EXPECT_NE(out.find("= 150 * 30.5 / (17500*0.85 - 0.6*150) + 0.125"), std::string::npos);
   // The batch at 125 rpm in a 20.33 in turbine: Re far above 5000, the disk turbine's 5 x.
   EXPECT_NE(out.find("[type 3/4 Np: Re > 5000 at Re = "), std::string::npos);
   EXPECT_NE(out.find("[wall film: Re > 200 at Re = "), std::string::npos);

@@ -126,7 +126,7 @@ Real AgitatedHoldupOf(Real PV, Real v, CalculationTrace* trace) {
   const bool capped = h > 0.4;
   if (h > 0.4) h = 0.4;
   Trace(trace, {.Quantity = "AgitatedHoldup",
-                .Formula = "4.25 * ({PV}/1000)^0.47 * {v}^0.53, at most 0.4",
+                .Formula = "min(4.25 * ({PV}/1000)^0.47 * {v}^0.53, 0.4)",
                 .Inputs = {{"PV", PV}, {"v", v}},
                 .Value = Real48(h),
                 .Note = capped ? "above 0.4: held at 0.4" : ""});

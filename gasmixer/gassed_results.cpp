@@ -134,8 +134,9 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
   if (trace != nullptr) {
     trace->Add(
         {.Quantity = "speed of the sizing",
-         .Formula = "({P} * 1.523e13 / (({rho}/62.4) * 5 * {D}^5) / x)^0.3333, x = Pg/P",
-         .Inputs = {{"P", P}, {"rho", rho}, {"D", c.Vessel.VesselDiameter * 0.3333}},
+         .Formula = "({P} * 1.523e13 / (({rho}/62.4) * {Np} * {D}^5) / {x})^0.3333",
+         .Inputs =
+             {{"P", P}, {"rho", rho}, {"Np", a.PowerNumber}, {"D", a.ImpellerDiameter}, {"x", x0}},
          .Value = computedSpeed,
          .Unit = "rpm",
          .Branch = speedSettled ? "speed iteration: settled" : "speed iteration: not settled",
@@ -146,12 +147,13 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
                             : "not settled after " + std::to_string(out.SpeedPasses) +
                                   " passes: the last speed is kept"});
     trace->Add({.Quantity = "standard speed",
-                .Formula = "the standard drive speed nearest {N}",
+                .Formula = "drivespeed({N})",
                 .Inputs = {{"N", computedSpeed}},
                 .Value = a.ImpellerSpeed,
                 .Unit = "rpm",
                 .Outside = !out.SpeedInTable,
-                .Note = out.SpeedInTable ? "on equal distance the faster speed"
+                .Note = out.SpeedInTable ? "the standard drive speed nearest N; on equal "
+                                           "distance the faster speed"
                                          : "more than 1000 rpm from every standard speed"});
   }
 
@@ -170,8 +172,13 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
   const bool diameterSettled = std::fabs(x - x0) <= 0.0001;
   if (trace != nullptr) {
     trace->Add({.Quantity = "diameter of the sizing",
-                .Formula = "(1.523e13 / 5)^0.2 * ({P} / (x * {rho}/62.4 * {N}^3))^0.2, x = Pg/P",
-                .Inputs = {{"P", P}, {"rho", rho}, {"N", a.ImpellerSpeed}},
+                .Formula = "(1.523e13 / {Np})^0.2 * ({P} / ({n} * {x} * {rho}/62.4 * {N}^3))^0.2",
+                .Inputs = {{"P", P},
+                           {"rho", rho},
+                           {"N", a.ImpellerSpeed},
+                           {"Np", a.PowerNumber},
+                           {"n", a.GassingImpellerCount.Get()},
+                           {"x", x0}},
                 .Value = a.ImpellerDiameter,
                 .Unit = "in",
                 .Branch = diameterSettled ? "diameter iteration: settled"
@@ -225,7 +232,8 @@ void ComputePumping(GassedCase& c, CalculationTrace* trace) {
   TraceResult(trace, "PumpingCapacity", "ft3/min", "({D}/12)^3 * {N} * {Nq}",
               {{"D", a.ImpellerDiameter}, {"N", a.ImpellerSpeed}, {"Nq", a.PumpingNumber}},
               a.PumpingCapacity);
-  TraceResult(trace, "BulkVelocity", "ft/min", "{Q} / (2 * {A}) for the disk turbine",
+  TraceResult(trace, "BulkVelocity", "ft/min",
+              a.ImpellerType == '1' || a.ImpellerType == '2' ? "{Q} / {A}" : "{Q} / (2 * {A})",
               {{"Q", a.PumpingCapacity}, {"A", c.Vessel.CrossSectionArea}}, a.BulkVelocity);
 }
 
@@ -242,7 +250,7 @@ void UpdateGassedLevel(GassedCase& c, CalculationTrace* trace) {
   UpdateLiquidLevel(gassed, c.Agitator.GassedVolume);
   c.Agitator.GassedLevelText = gassed.LiquidLevelText.Get();
   Trace(trace, {.Quantity = "GassedLevel",
-                .Formula = "({Vg} - {Vh}) / 7.48 * 12 / {A}, to one decimal",
+                .Formula = "round1(({Vg} - {Vh}) / 7.48 * 12 / {A})",
                 .Inputs = {{"Vg", c.Agitator.GassedVolume},
                            {"Vh", c.Vessel.HeadVolume},
                            {"A", c.Vessel.CrossSectionArea}},
@@ -285,16 +293,17 @@ void ComputeAgitatedTransfer(GassedCase& c, CalculationTrace* trace) {
   Trace(
       trace,
       {.Quantity = "AgitatedKlaBase",
-       .Formula = agitated ? "-0.0086127429257 + 0.010598778514*{P} + 0.00086931877416*{P}^2 - "
-                             "0.000079644964132*{P}^3 + 0.000001522795502*{P}^4, at most 0.2"
-                           : "(-0.00048580075089 + 0.0030153266032*{P} - 0.00013990184269*{P}^2 + "
-                             "0.0000021255895207*{P}^3) * ({v}/0.01)^0.4, at least RefKlaAdjusted "
-                             "/ 10000 = {floor}",
+       .Formula = agitated ? "min(-0.0086127429257 + 0.010598778514*{P} + 0.00086931877416*{P}^2 - "
+                             "0.000079644964132*{P}^3 + 0.000001522795502*{P}^4, 0.2)"
+                           : "max((-0.00048580075089 + 0.0030153266032*{P} - 0.00013990184269*{P}^2 "
+                             "+ 0.0000021255895207*{P}^3) * ({v}/0.01)^0.4, {floor})",
        .Inputs = {{"P", P}, {"v", v}, {"floor", g.RefKlaAdjusted / 10000.0}},
        .Value = Real48(L),
        .Branch = agitated ? "agitated transfer: {v} > 0.03 ft/s and {P} > 1"
                           : "agitated transfer: {v} <= 0.03 ft/s or {P} <= 1",
-       .Note = !limited   ? "P = the gas power and the impeller's power per volume"
+       .Note = !limited   ? (agitated ? "P = the gas power and the impeller's power per volume"
+                                      : "P = the gas power and the impeller's power per volume; "
+                                        "floor = RefKlaAdjusted / 10000")
                : agitated ? "above 0.2: held at 0.2"
                           : "below the gas alone: held at RefKlaAdjusted / 10000"});
   a.AgitatedKlaBase = L;
@@ -330,7 +339,7 @@ void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace) {
   if (index < 0) index = 0;
   a.DispersionIndex = index;
   Trace(trace, {.Quantity = "DispersionIndex",
-                .Formula = "({PV} - {m}) / (2 * {m}) * 10 + 1, at least 0",
+                .Formula = "max(({PV} - {m}) / (2 * {m}) * 10 + 1, 0)",
                 .Inputs = {{"PV", a.PowerPerVolume}, {"m", m}},
                 .Value = a.DispersionIndex,
                 .Note = raised ? "below the flooding limit: 0" : ""});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "numcore/piecewise.h"
 #include "numcore/power.h"
 #include "heattransfer/heat_transfer.h"
 #include "mixer/agitator_data.h"
@@ -48,6 +49,23 @@ Real PowerNumberOf(CorrelationTrace* trace, Real Np, const char* formula, const 
                 .Inputs = inputs,
                 .Value = Real48(Np),
                 .Branch = branch,
+                .Note = note});
+  return Np;
+}
+
+// A power number of Re alone from the interval of its table that holds Re, recorded with the
+// interval's formula and branch.
+template <std::size_t N>
+Real PiecewisePowerNumber(CorrelationTrace* trace, const Interval<Real> (&table)[N],
+                          std::string_view prefix, Real Re, std::string_view note = {}) {
+  const std::size_t i = IntervalIndex(table, Re);
+  const Real Np = table[i].F(Re);
+  if (trace != nullptr)
+    trace->Add({.Quantity = "PowerNumber",
+                .Formula = table[i].Formula,
+                .Inputs = {{"Re", Re}},
+                .Value = Real48(Np),
+                .Branch = IntervalBranch(prefix, "Re", table, i),
                 .Note = note});
   return Np;
 }
@@ -344,107 +362,76 @@ Real PropellerPowerNumber(Real Re, Real p, CorrelationTrace* trace) {
   return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}, {"p", p}});
 }
 
-// x = w/0.2, for the flat blade ('3') and the disk blade ('4') turbine with six blades:
-//   Re <= 10:          Np = 71 x sqrt(x) / Re
-//   10 < Re <= 100:    Np = 11.4 x x^0.8 x Re^-0.239645
-//   100 < Re <= 400:   Np = 3.5 x
-//   400 < Re <= 2000:  Np = 2.2179 x Re^0.079519885 x x
-//   2000 < Re <= 5000: '3': Np = 4 x;  '4': Np = 1.3661202 x x x Re^0.1464155
-//   Re > 5000:         '3': Np = 4 x;  '4': Np = 5 x
+// The six-bladed turbines' power numbers by the interval of Re, of Re and x = w/0.2: the flat
+// blade ('3') and the disk blade ('4') turbine share the intervals up to Re 2000.
+using TurbineInterval = Interval<Real, Real>;
+constexpr TurbineInterval kTurbineBelow10 = {
+    10, "71 * sqrt({w}/0.2) / {Re}", [](Real Re, Real x) { return 71.0 * std::sqrt(x) / Re; }};
+constexpr TurbineInterval kTurbineBelow100 = {
+    100, "11.4 * ({w}/0.2)^0.8 * {Re}^-0.239645",
+    [](Real Re, Real x) { return 11.4 * Power(x, 0.8) * Power(Re, -0.239645); }};
+constexpr TurbineInterval kTurbineBelow400 = {400, "3.5 * {w}/0.2",
+                                              [](Real, Real x) { return 3.5 * x; }};
+constexpr TurbineInterval kTurbineBelow2000 = {
+    2000, "2.2179 * {Re}^0.079519885 * {w}/0.2",
+    [](Real Re, Real x) { return 2.2179 * Power(Re, 0.079519885) * x; }};
+constexpr TurbineInterval kFlatBladeTurbinePowerNumber[] = {
+    kTurbineBelow10,
+    kTurbineBelow100,
+    kTurbineBelow400,
+    kTurbineBelow2000,
+    {5000, "4 * {w}/0.2", [](Real, Real x) { return 4.0 * x; }},
+    {kNoUpperLimit, "4 * {w}/0.2", [](Real, Real x) { return 4.0 * x; }},
+};
+constexpr TurbineInterval kDiskTurbinePowerNumber[] = {
+    kTurbineBelow10,
+    kTurbineBelow100,
+    kTurbineBelow400,
+    kTurbineBelow2000,
+    {5000, "1.3661202 * {w}/0.2 * {Re}^0.1464155",
+     [](Real Re, Real x) { return 1.3661202 * x * Power(Re, 0.1464155); }},
+    {kNoUpperLimit, "5 * {w}/0.2", [](Real, Real x) { return 5.0 * x; }},
+};
+
 Real TurbinePowerNumber(char type, Real Re, Real w, CorrelationTrace* trace) {
-  Real x = w / 0.2;
-  Real Np;
-  const char* formula;
-  const char* branch;
-  if (Re <= 10.0) {
-    Np = 71.0 * std::sqrt(x) / Re;
-    formula = "71 * sqrt({w}/0.2) / {Re}";
-    branch = "type 3/4 Np: {Re} <= 10";
-  } else if (Re <= 100.0) {
-    Np = 11.4 * Power(x, 0.8) * Power(Re, -0.239645);
-    formula = "11.4 * ({w}/0.2)^0.8 * {Re}^-0.239645";
-    branch = "type 3/4 Np: 10 < {Re} <= 100";
-  } else if (Re <= 400.0) {
-    Np = 3.5 * x;
-    formula = "3.5 * {w}/0.2";
-    branch = "type 3/4 Np: 100 < {Re} <= 400";
-  } else if (Re <= 2000.0) {
-    Np = 2.2179 * Power(Re, 0.079519885) * x;
-    formula = "2.2179 * {Re}^0.079519885 * {w}/0.2";
-    branch = "type 3/4 Np: 400 < {Re} <= 2000";
-  } else if (Re <= 5000.0) {
-    Np = type == '4' ? 1.3661202 * x * Power(Re, 0.1464155) : 4.0 * x;
-    formula = type == '4' ? "1.3661202 * {w}/0.2 * {Re}^0.1464155" : "4 * {w}/0.2";
-    branch = "type 3/4 Np: 2000 < {Re} <= 5000";
-  } else {
-    Np = type == '4' ? 5.0 * x : 4.0 * x;
-    formula = type == '4' ? "5 * {w}/0.2" : "4 * {w}/0.2";
-    branch = "type 3/4 Np: {Re} > 5000";
-  }
-  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}, {"w", w}});
+  const auto& table = type == '4' ? kDiskTurbinePowerNumber : kFlatBladeTurbinePowerNumber;
+  const std::size_t i = IntervalIndex(table, Re);
+  const Real Np = table[i].F(Re, w / 0.2);
+  if (trace != nullptr)
+    trace->Add({.Quantity = "PowerNumber",
+                .Formula = table[i].Formula,
+                .Inputs = {{"Re", Re}, {"w", w}},
+                .Value = Real48(Np),
+                .Branch = IntervalBranch("type 3/4 Np: ", "Re", table, i)});
+  return Np;
 }
 
-//   Re <= 10:           Np = 50/Re
-//   10 < Re <= 100:     Np = 21.832446 x Re^-0.66690987
-//   100 < Re <= 400:    Np = 2.818063 x Re^-0.20327403
-//   400 < Re <= 10000:  Np = 1.0399062 x Re^-0.0559205
-//   Re > 10000:         Np = 0.55
+// The retreat blade's power number by the interval of Re.
+constexpr Interval<Real> kRetreatBladePowerNumber[] = {
+    {10, "50/{Re}", [](Real Re) { return 50.0 / Re; }},
+    {100, "21.832446 * {Re}^-0.66690987",
+     [](Real Re) { return 21.832446 * Power(Re, -0.66690987); }},
+    {400, "2.818063 * {Re}^-0.20327403", [](Real Re) { return 2.818063 * Power(Re, -0.20327403); }},
+    {10000, "1.0399062 * {Re}^-0.0559205",
+     [](Real Re) { return 1.0399062 * Power(Re, -0.0559205); }},
+    {kNoUpperLimit, "0.55", [](Real) { return Real(0.55); }},
+};
+
 Real RetreatBladePowerNumber(Real Re, CorrelationTrace* trace) {
-  Real Np;
-  const char* formula;
-  const char* branch;
-  if (Re <= 10.0) {
-    Np = 50.0 / Re;
-    formula = "50/{Re}";
-    branch = "type 5 Np: {Re} <= 10";
-  } else if (Re <= 100.0) {
-    Np = 21.832446 * Power(Re, -0.66690987);
-    formula = "21.832446 * {Re}^-0.66690987";
-    branch = "type 5 Np: 10 < {Re} <= 100";
-  } else if (Re <= 400.0) {
-    Np = 2.818063 * Power(Re, -0.20327403);
-    formula = "2.818063 * {Re}^-0.20327403";
-    branch = "type 5 Np: 100 < {Re} <= 400";
-  } else if (Re <= 10000.0) {
-    Np = 1.0399062 * Power(Re, -0.0559205);
-    formula = "1.0399062 * {Re}^-0.0559205";
-    branch = "type 5 Np: 400 < {Re} <= 10000";
-  } else {
-    Np = 0.55;
-    formula = "0.55";
-    branch = "type 5 Np: {Re} > 10000";
-  }
-  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}});
+  return PiecewisePowerNumber(trace, kRetreatBladePowerNumber, "type 5 Np: ", Re);
 }
 
-// The anchor of height ratio 1 (the caller multiplies by H/D):
-//   Re <= 10:           Np = 280/Re
-//   10 < Re <= 400:     Np = 204 x Re^-0.79668
-//   400 < Re <= 30000:  Np = 16.376 x Re^-0.35978
-//   Re > 30000:         Np = 0.4
+// The anchor's power number at height ratio 1 (the caller multiplies by H/D).
+constexpr Interval<Real> kAnchorPowerNumber[] = {
+    {10, "280/{Re}", [](Real Re) { return 280.0 / Re; }},
+    {400, "204 * {Re}^-0.79668", [](Real Re) { return 204.0 * Power(Re, -0.79668); }},
+    {30000, "16.376 * {Re}^-0.35978", [](Real Re) { return 16.376 * Power(Re, -0.35978); }},
+    {kNoUpperLimit, "0.4", [](Real) { return Real(0.4); }},
+};
+
 Real AnchorPowerNumber(Real Re, CorrelationTrace* trace) {
-  Real Np;
-  const char* formula;
-  const char* branch;
-  if (Re <= 10.0) {
-    Np = 280.0 / Re;
-    formula = "280/{Re}";
-    branch = "type 6 Np: {Re} <= 10";
-  } else if (Re <= 400.0) {
-    Np = 204.0 * Power(Re, -0.79668);
-    formula = "204 * {Re}^-0.79668";
-    branch = "type 6 Np: 10 < {Re} <= 400";
-  } else if (Re <= 30000.0) {
-    Np = 16.376 * Power(Re, -0.35978);
-    formula = "16.376 * {Re}^-0.35978";
-    branch = "type 6 Np: 400 < {Re} <= 30000";
-  } else {
-    Np = 0.4;
-    formula = "0.4";
-    branch = "type 6 Np: {Re} > 30000";
-  }
-  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}},
-                       "for H/D = 1; times the anchor's H/D below");
+  return PiecewisePowerNumber(trace, kAnchorPowerNumber, "type 6 Np: ", Re,
+                              "for H/D = 1; times the anchor's H/D below");
 }
 
 Real RibbonPowerNumber(Real Re, Real pitchRatio, Real T, Real D, CorrelationTrace* trace) {
@@ -470,11 +457,15 @@ Real PitchedBladePumpingNumber(Real Re, Real r, Real w, int B, CorrelationTrace*
   const char* branch;
   if (Re <= 2000.0) {
     Nq = a * b - a * c + 0.113177 * std::log(Re) - 0.0703;
-    formula = "a*ln({r}) - a*ln(0.25) + 0.113177*ln({Re}) - 0.0703, a = 0.09148 - 0.05208*ln(Re)";
+    formula =
+        "(0.09148 - 0.05208*ln({Re}))*ln({r}) - (0.09148 - 0.05208*ln({Re}))*ln(0.25) + "
+        "0.113177*ln({Re}) - 0.0703";
     branch = "type 1 Nq: {Re} <= 2000";
   } else if (Re <= 10000.0) {
     Nq = 0.05053 * std::log(Re) + 0.4005 + a * b - a * c;
-    formula = "0.05053*ln({Re}) + 0.4005 + a*ln({r}) - a*ln(0.25), a = 0.09148 - 0.05208*ln(Re)";
+    formula =
+        "0.05053*ln({Re}) + 0.4005 + (0.09148 - 0.05208*ln({Re}))*ln({r}) - "
+        "(0.09148 - 0.05208*ln({Re}))*ln(0.25)";
     branch = "type 1 Nq: 2000 < {Re} <= 10000";
   } else {
     Nq = 0.4 * (c - b) + 0.88;
@@ -552,21 +543,20 @@ void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const Vesse
         Real E = ElevationOf(agitator, i);
         if (i == 1) {
           Trace(trace, {.Quantity = "clearance term f1[1]",
-                        .Formula = "c / (0.139166138 + 0.9603762609 * c), c = {E}/{D}, at most 1",
+                        .Formula = "min({E}/{D} / (0.139166138 + 0.9603762609 * {E}/{D}), 1)",
                         .Inputs = {{"E", E}, {"D", D}},
                         .Value = f1});
         } else {
           Trace(trace, {.Quantity = "spacing term f1[" + index + "]",
-                        .Formula = "0.6775653892 * g^0.2689663587, g = ({E} - {Eb})/{D}, at most 1",
+                        .Formula = "min(0.6775653892 * (({E} - {Eb})/{D})^0.2689663587, 1)",
                         .Inputs = {{"E", E}, {"Eb", ElevationOf(agitator, i - 1)}, {"D", D}},
                         .Value = f1});
         }
-        Trace(trace,
-              {.Quantity = "submergence term f2[" + index + "]",
-               .Formula = "s / (0.2843007073 + 0.8445029187 * s), s = ({Z} - {E})/{D} at most 2, "
-                          "at most 1",
-               .Inputs = {{"Z", Z}, {"E", E}, {"D", D}},
-               .Value = f2});
+        Trace(trace, {.Quantity = "submergence term f2[" + index + "]",
+                      .Formula = "min({s} / (0.2843007073 + 0.8445029187 * {s}), 1)",
+                      .Inputs = {{"s", s}, {"Z", Z}, {"E", E}, {"D", D}},
+                      .Value = f2,
+                      .Note = "s = (Z - E)/D, at most 2"});
         Trace(trace, {.Quantity = i == 1 ? std::string("BottomPositionFactor")
                                          : "position factor F[" + index + "]",
                       .Formula = "{f1} + {f2} - 1",
@@ -633,44 +623,26 @@ void FlowAndVelocity(AgitatorData& agitator, const VesselData& vessel, Correlati
   }
 }
 
-//   Re <= 300:             f = 40000/Re
-//   300 < Re <= 1000:      f = 25000/Re
-//   1000 < Re <= 10000:    f = 732.93/sqrt(Re)
-//   10000 < Re <= 100000:  f = 54.95/Re^0.2
-//   Re > 100000:           f = 6
-// then f is raised to 6 when it is below.
+// The mixing factor by the interval of Re, raised to 6 when it is below (the formulas say so).
+constexpr Interval<Real> kMixingFactor[] = {
+    {300, "max(40000/{Re}, 6)", [](Real Re) { return 40000.0 / Re; }},
+    {1000, "max(25000/{Re}, 6)", [](Real Re) { return 25000.0 / Re; }},
+    {10000, "max(732.93/sqrt({Re}), 6)", [](Real Re) { return 732.93 / std::sqrt(Re); }},
+    {100000, "max(54.95/{Re}^0.2, 6)", [](Real Re) { return 54.95 / Power(Re, 0.2); }},
+    {kNoUpperLimit, "6", [](Real) { return Real(6.0); }},
+};
+
 Real MixingFactor(Real Re, CorrelationTrace* trace) {
-  Real f;
-  const char* formula;
-  const char* branch;
-  if (Re <= 300.0) {
-    f = 40000.0 / Re;
-    formula = "40000/{Re}";
-    branch = "mixing factor: {Re} <= 300";
-  } else if (Re <= 1000.0) {
-    f = 25000.0 / Re;
-    formula = "25000/{Re}";
-    branch = "mixing factor: 300 < {Re} <= 1000";
-  } else if (Re <= 10000.0) {
-    f = 732.93 / std::sqrt(Re);
-    formula = "732.93/sqrt({Re})";
-    branch = "mixing factor: 1000 < {Re} <= 10000";
-  } else if (Re <= 100000.0) {
-    f = 54.95 / Power(Re, 0.2);
-    formula = "54.95/{Re}^0.2";
-    branch = "mixing factor: 10000 < {Re} <= 100000";
-  } else {
-    f = 6.0;
-    formula = "6";
-    branch = "mixing factor: {Re} > 100000";
-  }
+  const std::size_t i = IntervalIndex(kMixingFactor, Re);
+  Real f = kMixingFactor[i].F(Re);
   bool raised = f < 6.0;
   if (f < 6.0) f = 6.0;
-  Trace(trace, {.Quantity = "mixing factor f",
-                .Formula = formula,
+  if (trace != nullptr)
+    trace->Add({.Quantity = "mixing factor f",
+                .Formula = kMixingFactor[i].Formula,
                 .Inputs = {{"Re", Re}},
                 .Value = f,
-                .Branch = branch,
+                .Branch = IntervalBranch("mixing factor: ", "Re", kMixingFactor, i),
                 .Note = raised ? "below 6: raised to 6" : ""});
   return f;
 }
@@ -753,9 +725,10 @@ Real HydraulicBendingMoment(const AgitatorData& agitator, CorrelationTrace* trac
                 .Unit = "lbf",
                 .Note = "the hydraulic load of one impeller"});
   Trace(trace, {.Quantity = "BendingMoment",
-                .Formula = "{F} * (O[1] + ... + O[n]), the overhangs adding up to {sumO} in",
+                .Formula = "{F} * {sumO}",
                 .Inputs = {{"F", F}, {"sumO", moment / F}},
                 .Value = moment,
-                .Unit = "in lbf"});
+                .Unit = "in lbf",
+                .Note = "sumO = O[1] + ... + O[n], the overhangs of the impellers, in"});
   return moment;
 }

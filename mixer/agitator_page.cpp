@@ -66,14 +66,14 @@ Real MotorRating(Real P, CalculationTrace* trace) {
   Real required = Stored(P / 0.87L);
   while (required > kMotorRatings[i - 1] && i < kCount) ++i;
   const bool above = required > kMotorRatings[kCount - 1];
-  Trace(trace,
-        {.Quantity = "MotorRating",
-         .Formula = "the smallest standard rating not below {P}/0.87 = {Pm}",
-         .Inputs = {{"P", P}, {"Pm", required}},
-         .Value = kMotorRatings[i - 1],
-         .Unit = "HP",
-         .Outside = above,
-         .Note = above ? "P/0.87 is above the largest rating of the table: 600 HP shown" : ""});
+  Trace(trace, {.Quantity = "MotorRating",
+                .Formula = "rating({Pm})",
+                .Inputs = {{"P", P}, {"Pm", required}},
+                .Value = kMotorRatings[i - 1],
+                .Unit = "HP",
+                .Outside = above,
+                .Note = above ? "P/0.87 is above the largest rating of the table: 600 HP shown"
+                              : "the smallest standard rating not below Pm = P/0.87"});
   return kMotorRatings[i - 1];
 }
 

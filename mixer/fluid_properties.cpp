@@ -71,7 +71,7 @@ bool ComputeMixture(FluidData& fluid, CalculationTrace* trace) {
                   .Value = fluid.MixtureDensity,
                   .Unit = "lb/ft3"});
       trace->Add({.Quantity = "MixtureViscosity",
-                  .Formula = "exp({Vb}/V * ln({mb}) + {Vd}/V * ln({md})), V = Vb + Vd",
+                  .Formula = "exp({Vb}/({Vb} + {Vd}) * ln({mb}) + {Vd}/({Vb} + {Vd}) * ln({md}))",
                   .Inputs = phases,
                   .Value = fluid.MixtureViscosity,
                   .Unit = "cP"});

@@ -122,13 +122,17 @@ Real TopSupportedEquivalentWeight(AgitatorData& agitator, int i, CalculationTrac
   Real We = W;
   for (int j = 2; j <= ImpellerLoopCount(agitator.ImpellerCount); ++j)
     We += W * Power(OverhangOf(agitator, j) / L1, 3);
-  Trace(trace,
-        {.Quantity = "TopSupportedEquivalentWeight",
-         .Formula = "{W} * (1 + sum over j = 2..n of (O[j]/{L1})^3) + 0.22226768 * ({d}/2)^2 "
-                    "* {L1}",
-         .Inputs = {{"W", W}, {"L1", L1}, {"d", d}},
-         .Value = Real48(We + kSteelFactor * (d / 2) * (d / 2) * L1),
-         .Unit = "lb"});
+  if (trace != nullptr) {
+    Real S = 0;
+    for (int j = 2; j <= ImpellerLoopCount(agitator.ImpellerCount); ++j)
+      S += Power(OverhangOf(agitator, j) / L1, 3);
+    Trace(trace, {.Quantity = "TopSupportedEquivalentWeight",
+                  .Formula = "{W} * (1 + {S}) + 0.22226768 * ({d}/2)^2 * {L1}",
+                  .Inputs = {{"W", W}, {"S", S}, {"L1", L1}, {"d", d}},
+                  .Value = Real48(We + kSteelFactor * (d / 2) * (d / 2) * L1),
+                  .Unit = "lb",
+                  .Note = "S = the sum over j = 2..n of (O[j]/L1)^3"});
+  }
   return We + kSteelFactor * (d / 2) * (d / 2) * L1;
 }
 
@@ -158,12 +162,19 @@ Real SteadyBearingEquivalentWeight(AgitatorData& agitator, int i, CalculationTra
     Real r = ElevationOf(agitator, j) / Hv;
     We += 8.895 * W * r * r * Power(1.0 - r, 2) * (r + 3.0);
   }
-  Trace(trace, {.Quantity = "SteadyBearingEquivalentWeight",
-                .Formula = "sum over j = 1..n of 8.895 * {W} * r^2 * (1 - r)^2 * (r + 3), r = "
-                           "E[j]/{Hv}",
-                .Inputs = {{"W", W}, {"Hv", Hv}},
-                .Value = Real48(We),
-                .Unit = "lb"});
+  if (trace != nullptr) {
+    Real S = 0;
+    for (int j = 1; j <= ImpellerLoopCount(agitator.ImpellerCount); ++j) {
+      Real r = ElevationOf(agitator, j) / Hv;
+      S += r * r * Power(1.0 - r, 2) * (r + 3.0);
+    }
+    Trace(trace, {.Quantity = "SteadyBearingEquivalentWeight",
+                  .Formula = "8.895 * {W} * {S}",
+                  .Inputs = {{"W", W}, {"S", S}},
+                  .Value = Real48(We),
+                  .Unit = "lb",
+                  .Note = "S = the sum over j = 1..n of r^2 * (1 - r)^2 * (r + 3), r = E[j]/Hv"});
+  }
   return We;
 }
 
@@ -174,11 +185,11 @@ Real SteadyBearingCriticalSpeed(AgitatorData& agitator, int i, CalculationTrace*
   Real Ws = kSteelFactor * d * d * Hv;
   Real48 Nc = 1580000.0 * d * d / (Hv * std::sqrt(Hv) * std::sqrt(std::sqrt(We + 0.5 * Ws)));
   Trace(trace, {.Quantity = "SteadyBearingCriticalSpeed",
-                .Formula = "1580000 * {d}^2 / ({Hv} * sqrt({Hv}) * ({We} + 0.5 * {Ws})^(1/4)), Ws "
-                           "= 0.22226768 * d^2 * Hv",
+                .Formula = "1580000 * {d}^2 / ({Hv} * sqrt({Hv}) * ({We} + 0.5 * {Ws})^(1/4))",
                 .Inputs = {{"d", d}, {"Hv", Hv}, {"We", We}, {"Ws", Ws}},
                 .Value = Nc,
-                .Unit = "rpm"});
+                .Unit = "rpm",
+                .Note = "Ws = 0.22226768 * d^2 * Hv, the shaft's own weight"});
   return Nc;
 }
 

@@ -93,10 +93,12 @@ ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator, const Vesse
   page.SetReal(10, shaft.SteadyDiameter);
   auto weightAt = [&](std::string_view name, const Real48& d, const Real48& W) {
     return Traced(trace, {.Quantity = name,
-                          .Formula = "the impeller weight at the shaft size {d} in",
-                          .Inputs = {{"d", d}},
+                          .Formula = "{W}",
+                          .Inputs = {{"W", W}},
                           .Value = W,
-                          .Unit = "lb"});
+                          .Unit = "lb",
+                          .Note = "the impeller weight at the shaft size " + TraceNumber(d) +
+                                  " in"});
   };
   page.SetReal(11,
                weightAt("TopSupportedImpellerWeight", shaft.TopDiameter, shaft.TopImpellerWeight));

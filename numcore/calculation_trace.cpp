@@ -47,9 +47,8 @@ bool SameEntry(const TraceEntry& a, const TraceEntry& b) {
          a.At == b.At && a.Note == b.Note && a.Outside == b.Outside;
 }
 
-}  // namespace
-
-std::string TraceNumber(Real x) {
+// Six significant digits, thousands grouped or not.
+std::string WrittenNumber(Real x, bool grouped) {
   if (std::isnan(x)) return "no value";
   if (std::isinf(x)) return x > 0 ? "infinity" : "-infinity";
   Real magnitude = std::fabs(x);
@@ -68,8 +67,12 @@ std::string TraceNumber(Real x) {
     if (plain.back() == '.') plain.pop_back();
   }
   if (plain == "-0") plain = "0";
-  return Grouped(plain);
+  return grouped ? Grouped(plain) : plain;
 }
+
+}  // namespace
+
+std::string TraceNumber(Real x) { return WrittenNumber(x, true); }
 
 std::string ExpandTemplate(std::string_view text, std::initializer_list<TraceInput> inputs,
                            bool values) {
@@ -86,7 +89,7 @@ std::string ExpandTemplate(std::string_view text, std::initializer_list<TraceInp
     std::string_view name = text.substr(open + 1, close - open - 1);
     const TraceInput* input = InputNamed(inputs, name);
     if (values && input != nullptr) {
-      std::string number = TraceNumber(input->Value);
+      std::string number = WrittenNumber(input->Value, false);
       // A negative value inside a formula is bracketed, so that "x - -2" reads "x - (-2)".
       if (input->Value < 0 && out.size() > 0) number = "(" + number + ")";
       out.append(number);
@@ -104,6 +107,11 @@ void CalculationTrace::Add(const TraceStep& step) {
   entry.Unit = step.Unit;
   entry.Formula = ExpandTemplate(step.Formula, step.Inputs, false);
   entry.Substituted = ExpandTemplate(step.Formula, step.Inputs, true);
+  if (!step.Formula.empty()) {
+    entry.Template = step.Formula;
+    for (const TraceInput& input : step.Inputs)
+      entry.Inputs.emplace_back(input.Symbol, input.Value);
+  }
   entry.Value = step.Value;
   entry.Branch = ExpandTemplate(step.Branch, step.Inputs, false);
   for (std::string_view name : NamesIn(step.Branch)) {

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numcore/real48.h"
@@ -16,13 +17,15 @@
 struct TraceEntry {
   std::string Quantity;     // the value computed: "PowerNumber"
   std::string Unit;         // its unit, empty for a pure number
-  std::string Formula;      // as written: "Np = 1.3661202 x x x Re^0.1464155"
-  std::string Substituted;  // the same with the inputs' values: "... x 1.25 x 3,412.3^..."
-  Real Value = 0;           // the result; NaN when it has none
-  std::string Branch;       // the interval or rule taken: "type 4 Np: 2000 < Re <= 5000"
-  std::string At;           // where the deciding inputs stood: "Re = 3,412.3"
-  bool Outside = false;     // an input outside what the calculation defines
-  std::string Note;         // what lies outside, or a remark on the rule
+  std::string Formula;      // as written: "1.3661202 * w/0.2 * Re^0.1464155"
+  std::string Substituted;  // the same with the inputs' values: "... * 1.25 * 3412.3^..."
+  std::string Template;     // the formula with its {name} placeholders
+  std::vector<std::pair<std::string, Real>> Inputs;  // the placeholders' exact values
+  Real Value = 0;                                    // the result; NaN when it has none
+  std::string Branch;    // the interval or rule taken: "type 4 Np: 2000 < Re <= 5000"
+  std::string At;        // where the deciding inputs stood: "Re = 3,412.3"
+  bool Outside = false;  // an input outside what the calculation defines
+  std::string Note;      // what lies outside, or a remark on the rule
 };
 
 // A symbol of a formula template and its value.
@@ -79,7 +82,9 @@ inline void TraceRemark(CalculationTrace* trace, std::string_view quantity, std:
 // A value as the basis writes it: six significant digits, thousands grouped ("3,412.3",
 // "0.00012345", "1.523e+13"), "no value" for NaN.
 std::string TraceNumber(Real x);
-// The template with its {name} placeholders as written (values false) or with the values in.
+// The template with its {name} placeholders as written (values false) or with the values in,
+// written as TraceNumber writes them but with no thousands separators, so that the substituted
+// form reads as an expression too.
 std::string ExpandTemplate(std::string_view text, std::initializer_list<TraceInput> inputs,
                            bool values);
 

@@ -36,7 +36,11 @@ TEST(CalculationTraceTest, TemplatesGiveTheWrittenAndTheSubstitutedFormula) {
   ASSERT_EQ(trace.Entries.size(), 1u);
   const TraceEntry& e = trace.Entries[0];
   EXPECT_EQ(e.Formula, "1.3661202 * w/0.2 * Re^0.1464155");
-  EXPECT_EQ(e.Substituted, "1.3661202 * 0.25/0.2 * 3,412.3^0.1464155");
+  // No thousands separators inside the formula, so that it reads as an expression.
+  EXPECT_EQ(e.Substituted, "1.3661202 * 0.25/0.2 * 3412.3^0.1464155");
+  EXPECT_EQ(e.Template, "1.3661202 * {w}/0.2 * {Re}^0.1464155");
+  ASSERT_EQ(e.Inputs.size(), 3u);
+  EXPECT_EQ(e.Inputs[1], (std::pair<std::string, Real>("Re", 3412.3)));
   EXPECT_EQ(e.Branch, "type 3/4 Np: 2000 < Re <= 5000");
   EXPECT_EQ(e.At, "Re = 3,412.3");
   EXPECT_TRUE(trace.Took("type 3/4 Np: 2000 < Re <= 5000"));

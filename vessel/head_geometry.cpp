@@ -150,7 +150,7 @@ void UpdateLiquidLevel(VesselData& vessel, Real liquidVolume, CalculationTrace* 
   const std::string shown = vessel.LiquidLevelText.Get();
   Trace(trace,
         {.Quantity = "LiquidLevel",
-         .Formula = "({V} - {Vh}) / 7.48 * 12 / {A}, to one decimal",
+         .Formula = "round1(({V} - {Vh}) / 7.48 * 12 / {A})",
          .Inputs = {{"V", liquidVolume},
                     {"Vh", vessel.HeadVolume},
                     {"A", vessel.CrossSectionArea},
