@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numcore/calculation_trace.h"
+#include "numcore/piecewise.h"
 #include "numcore/power.h"
 
 namespace {
@@ -48,45 +49,38 @@ Real TipSpeedOf(Real D, Real N) { return D / 12.0 * N * kPi; }
 
 Real AerationNumberOf(Real D, Real N, Real Q) { return Q / (N * Power(D / 12.0, 3)); }
 
-// Piecewise linear in Na; a breakpoint belongs to the lower interval. The third segment ends
-// at 0.41 and the fourth starts at 0.42; there is no lower limit (0 at Na = 1.5).
+// Piecewise linear in Na; a breakpoint belongs to the lower interval and is compared as the
+// stored real holds it. The third segment ends at 0.41 and the fourth starts at 0.42; there is
+// no lower limit (0 at Na = 1.5). A negative Na never reaches the table, so its first interval,
+// Na <= 0, holds Na = 0 alone.
+const Interval<Real> kPowerRatio[] = {
+    {0, "1", [](Real) { return Real(1.0); }},
+    {Stored(0.03), "1 - 0.4 * {Na} / 0.03", [](Real Na) { return 1.0 - 0.4 * Na / 0.03; }},
+    {Stored(0.06), "0.6 - 0.12 * ({Na} - 0.03) / 0.03",
+     [](Real Na) { return 0.6 - 0.12 * (Na - 0.03) / 0.03; }},
+    {Stored(0.1), "0.48 - 0.07 * ({Na} - 0.06) / 0.04",
+     [](Real Na) { return 0.48 - 0.07 * (Na - 0.06) / 0.04; }},
+    {kNoUpperLimit, "0.42 - 0.06 * ({Na} - 0.1) / 0.2",
+     [](Real Na) { return 0.42 - 0.06 * (Na - 0.1) / 0.2; }},
+};
+
 void PowerRatioFromAeration(Real48& r, Real Na, CalculationTrace* trace) {
   if (Na < 0) {
     TraceRemark(trace, "GassedPowerRatio", "negative aeration number: the ratio is kept", true);
     return;
   }
-  const char* formula;
-  const char* branch;
-  if (Na == 0) {
-    r = 1.0;
-    formula = "1";
-    branch = "power ratio: {Na} = 0";
-  } else if (Na <= Stored(0.03)) {
-    r = 1.0 - 0.4 * Na / 0.03;
-    formula = "1 - 0.4 * {Na} / 0.03";
-    branch = "power ratio: 0 < {Na} <= 0.03";
-  } else if (Na <= Stored(0.06)) {
-    r = 0.6 - 0.12 * (Na - 0.03) / 0.03;
-    formula = "0.6 - 0.12 * ({Na} - 0.03) / 0.03";
-    branch = "power ratio: 0.03 < {Na} <= 0.06";
-  } else if (Na <= Stored(0.1)) {
-    r = 0.48 - 0.07 * (Na - 0.06) / 0.04;
-    formula = "0.48 - 0.07 * ({Na} - 0.06) / 0.04";
-    branch = "power ratio: 0.06 < {Na} <= 0.1";
-  } else {
-    r = 0.42 - 0.06 * (Na - 0.1) / 0.2;
-    formula = "0.42 - 0.06 * ({Na} - 0.1) / 0.2";
-    branch = "power ratio: {Na} > 0.1";
-  }
+  const std::size_t i = IntervalIndex(kPowerRatio, Na);
+  r = kPowerRatio[i].F(Na);
   const bool negative = r < 0;
-  Trace(trace,
-        {.Quantity = "GassedPowerRatio",
-         .Formula = formula,
-         .Inputs = {{"Na", Na}},
-         .Value = r,
-         .Branch = branch,
-         .Outside = negative,
-         .Note = negative ? "aeration number above 1.5: the line gives a negative ratio" : ""});
+  if (trace == nullptr) return;
+  trace->Add({.Quantity = "GassedPowerRatio",
+              .Formula = kPowerRatio[i].Formula,
+              .Inputs = {{"Na", Na}},
+              .Value = r,
+              .Branch = i == 0 ? "power ratio: {Na} = 0"
+                               : IntervalBranch("power ratio: ", "Na", kPowerRatio, i),
+              .Outside = negative,
+              .Note = negative ? "aeration number above 1.5: the line gives a negative ratio" : ""});
 }
 
 // m = a(v) + b(r) x 2.4863143774 x v^0.71749258003, with a(v) a sixth-degree polynomial in the
