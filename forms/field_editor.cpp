@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "forms/forms_state.h"
+#include "forms/keys.h"
 #include "numcore/real48.h"
 
 namespace {
 
-constexpr char kEnter = 13;
 constexpr int kErrorRow = 22;
 constexpr int kErrorColumn = 5;
 

@@ -7,6 +7,7 @@
 
 #include "forms/cp437.h"
 #include "forms/field_editor.h"
+#include "forms/keys.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
 #include "forms/screen.h"
@@ -36,8 +37,6 @@ constexpr int kHeaderWidth = 50;
 constexpr std::size_t kHeaderText = 60;
 constexpr char kDoubleLine = static_cast<char>(205);
 
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
 
 std::string CellText(const std::string& name) {
   std::string shown = FileNameToCp437(name);

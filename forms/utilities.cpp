@@ -2,13 +2,8 @@
 
 #include <utility>
 
+#include "forms/keys.h"
 #include "forms/screen.h"
-
-namespace {
-
-constexpr char kEscapeKey = 27;
-
-}  // namespace
 
 void ShowMessage(TextScreen& screen, std::string_view text) {
   screen.GotoXY(1, kMessageRow);
@@ -63,11 +58,11 @@ char PromptKey(TextScreen& screen, std::string_view text, std::string_view set,
 }
 
 bool KeyLeavesPage(char ch, std::uint8_t ext) {
-  return (ch == 0 && ext == ScanCode::F10) || (ch == kEscapeKey && ext == 0);
+  return (ch == 0 && ext == ScanCode::F10) || (ch == kEscape && ext == 0);
 }
 
 bool ResultLeavesPage(std::uint8_t resultKey) {
-  return resultKey == ScanCode::F10 || resultKey == kEscapeKey;
+  return resultKey == ScanCode::F10 || resultKey == kEscape;
 }
 
 void HideCursor(TextScreen& screen) { screen.SetCursor(CursorShape::Hidden); }

@@ -4,6 +4,7 @@
 
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
@@ -21,8 +22,6 @@ constexpr int kBladePage = 13;
 constexpr int kOverridePage = 22;
 constexpr int kFirstHelpPage = 25;
 constexpr int kLastHelpPage = 27;
-constexpr char kCtrlB = 2;          // back one step
-constexpr char kEscape = 27;        // leave a sequence of fields
 constexpr int kPowerRowField = 14;  // twice the limit at D/T 0.45: the offered choice
 constexpr int kChosenPowerField = 19;
 

@@ -1,5 +1,6 @@
 #include "gasmixer/upper_agitator.h"
 
+#include "forms/edit_steps.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
@@ -13,18 +14,6 @@ namespace {
 constexpr int kTypePage = 16;
 constexpr int kBladePage = 13;
 constexpr int kPitchPage = 21;
-
-// Steps first..last of a page, one after the other whatever each edit ends with; then the
-// page record into the WorkRecord.
-void EditSteps(FormsState& forms, int page, int first, int last, bool overlay) {
-  forms.CurrentPage = page;
-  forms.CurrentStep = first;
-  LoadFieldSequence(forms);
-  for (; forms.CurrentStep <= last; ++forms.CurrentStep)
-    ShowPage(forms, page, kScreenMode, overlay, SequenceField(forms, forms.CurrentStep),
-             forms.DrawValuesFlag, forms.ExitKeys, forms.ResultKey);
-  forms.ScreenDataToWork();
-}
 
 // Page 13 with the blades offered, and the two values taken back.
 void EditBlades(FormsState& forms, UpperBlock& u, int count) {

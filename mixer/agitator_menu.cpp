@@ -5,6 +5,7 @@
 
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
@@ -24,7 +25,6 @@ constexpr int kLastHelpPage = 26;
 
 constexpr int kDiameterField = 3;  // of page 6
 
-constexpr std::uint8_t kEscape = 27;
 
 constexpr std::string_view kMenuPrompt =
     "A)ccept  T)ype  N)umber  D)iameter  R)pm  O)verride  H)elp  P)rint";

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "numcore/calculation_trace.h"
+#include "forms/edit_steps.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
@@ -28,8 +30,6 @@ constexpr int kStraightSideVolumeField = 17;
 constexpr int kFirstDisperseStep = 6;
 constexpr int kStepsOfAPhase = 5;
 
-constexpr std::string_view kStepBackKeys = "\x02";  // Ctrl+B
-constexpr std::uint8_t kStepBack = 2;
 
 constexpr Real kGallonsPerCubicFoot = 7.48;
 
@@ -75,20 +75,12 @@ void TakeFluidPage(FormsState& forms, FluidData& fluid) {
 // The five steps of a phase from step first on, Ctrl+B going back one step while above step 1
 // (from the disperse phase into the bulk fields too).
 void EditFluidSteps(FormsState& forms, FluidData& fluid, int first) {
-  forms.CurrentPage = kFluidPage;
   forms.OverlayFlag = false;
-  LoadFieldSequence(forms);
-  forms.CurrentStep = first;
-  do {
-    ShowPage(forms, kFluidPage, kScreenMode, false, SequenceField(forms, forms.CurrentStep),
-             forms.DrawValuesFlag, kStepBackKeys, forms.ResultKey);
-    if (forms.CurrentStep > 1 && forms.ResultKey == kStepBack) {
-      --forms.CurrentStep;
-    } else {
-      ++forms.CurrentStep;
-    }
-  } while (forms.CurrentStep != first + kStepsOfAPhase);
-  forms.ScreenDataToWork();
+  EditSteps(forms, {.Page = kFluidPage,
+                    .First = first,
+                    .End = first + kStepsOfAPhase,
+                    .ExitKeys = kStepBackKeys,
+                    .BackKey = kCtrlB});
   TakeFluidPage(forms, fluid);
 }
 

@@ -96,18 +96,6 @@ Real48 EnterRatio(FormsState& forms, int page, Real offered) {
 
 }  // namespace
 
-void EditSteps(FormsState& forms, int page, int first, int last, bool overlay,
-               FirstValue firstValue) {
-  if (firstValue == FirstValue::Clear) forms.ScreenDataRecord[2] = 0;
-  forms.CurrentPage = page;
-  forms.CurrentStep = first;
-  LoadFieldSequence(forms);
-  for (; forms.CurrentStep <= last; ++forms.CurrentStep)
-    Show(forms, page, overlay, SequenceField(forms, forms.CurrentStep), forms.DrawValuesFlag,
-         forms.ExitKeys);
-  forms.ScreenDataToWork();
-}
-
 void DisplayPage(FormsState& forms, int page, bool overlay) {
   forms.CurrentPage = page;
   forms.DrawValuesFlag = true;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "forms/edit_steps.h"
 #include "forms/page_requirements.h"
 #include "numcore/real48.h"
 
@@ -24,13 +25,6 @@ constexpr int kPositionsPage = 13;
 
 constexpr int kPositionsShown = 6;  // elevations the positions page shows and edits
 
-// Whether EditSteps first empties the value of field 1 (a string's length byte, a char).
-enum class FirstValue { Keep, Clear };
-
-// Steps first..last of the page one after the other, whatever key ends each, then the
-// ScreenDataRecord into the WorkRecord.
-void EditSteps(FormsState& forms, int page, int first, int last, bool overlay,
-               FirstValue firstValue = FirstValue::Keep);
 // The page with all its values and no field in edit.
 void DisplayPage(FormsState& forms, int page, bool overlay);
 

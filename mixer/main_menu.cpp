@@ -5,6 +5,7 @@
 
 #include "forms/field_editor.h"
 #include "forms/file_list.h"
+#include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/program_start.h"
 #include "forms/show_page.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kSequenceFileName = "mix.inp";
 constexpr const char* kScreenFileName = "MIX.PIC";
-constexpr char kEnter = 13;
 
 // Placeholder of the values New puts back: small, never zero, so every division is defined.
 constexpr Real kPlaceholder = 0.001;

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "numcore/calculation_trace.h"
+#include "forms/edit_steps.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
@@ -33,8 +35,6 @@ constexpr int kTitleWidth = 59;     // what the vessel page shows of CaseTitle
 constexpr int kHeadNameWidth = 19;  // and of HeadTypeName
 
 // Edits that step back one field on Ctrl+B, the only key that abandons them.
-constexpr std::string_view kStepBackKeys = "\x02";
-constexpr std::uint8_t kStepBack = 2;
 
 constexpr std::string_view kMenuPrompt = "A)ccept  C)ase  R)ating  D)esign  W)eight  P)rint  H)elp";
 constexpr std::string_view kPressureTooHigh =
@@ -85,25 +85,22 @@ char ChooseHeadType(Dialogue& d) {
 
 // Edits the steps first..end-1 of the current page; Ctrl+B steps back while the step is above
 // backLimit, and on backLimit itself moves on.
-void EditSteps(FormsState& forms, int first, int backLimit, int end) {
-  forms.CurrentStep = first;
-  LoadFieldSequence(forms);
-  do {
-    Show(forms, forms.CurrentPage, forms.OverlayFlag, SequenceField(forms, forms.CurrentStep),
-         forms.DrawValuesFlag, kStepBackKeys);
-    if (forms.CurrentStep > backLimit && forms.ResultKey == kStepBack) {
-      --forms.CurrentStep;
-    } else {
-      ++forms.CurrentStep;
-    }
-  } while (forms.CurrentStep != end);
+void EditVesselSteps(FormsState& forms, int first, int backLimit, int end) {
+  EditSteps(forms, {.Page = forms.CurrentPage,
+                    .First = first,
+                    .End = end,
+                    .Overlay = forms.OverlayFlag,
+                    .ExitKeys = kStepBackKeys,
+                    .BackKey = kCtrlB,
+                    .BackLimit = backLimit,
+                    .TakeValues = false});
 }
 
 // R)ating: the diameter and the straight side as given, then the head type anew.
 void RateVessel(Dialogue& d) {
   FormsState& forms = d.Forms;
   forms.DrawValuesFlag = false;
-  EditSteps(forms, 5, 5, 7);
+  EditVesselSteps(forms, 5, 5, 7);
   forms.ScreenDataToWork();
   PageValues work(forms, kVesselPage, forms.WorkRecord);
   d.Vessel.VesselDiameter = work.GetReal48(kDiameterField);
@@ -117,7 +114,7 @@ void RateVessel(Dialogue& d) {
 void DesignVessel(Dialogue& d) {
   FormsState& forms = d.Forms;
   VesselData& vessel = d.Vessel;
-  EditSteps(forms, 3, 1, 5);
+  EditVesselSteps(forms, 3, 1, 5);
   forms.ScreenDataToWork();
   PageValues work(forms, kVesselPage, forms.WorkRecord);
   Real Vt = work.GetReal(kTotalVolumeField);

@@ -1,0 +1,31 @@
+#pragma once
+// The steps of a page edited one after the other: the one loop of every dialogue that walks a
+// page's field sequence.
+
+#include <string_view>
+
+struct FormsState;
+
+struct StepsEdit {
+  int Page = 0;
+  int First = 1;                   // the first step edited
+  int End = 2;                     // the step after the last one
+  bool Overlay = false;            // the page laid over the one below
+  std::string_view ExitKeys = {};  // the keys besides Enter that end an edit
+  char BackKey = 0;                // an edit ended with it steps back; 0: none does
+  int BackLimit = 1;               // the step back is taken above this step only
+  bool ClearFirstValue = false;    // the value of field 1 emptied first (its length byte)
+  bool TakeValues = true;          // the page record into the WorkRecord at the end
+};
+
+// Edits the steps First, First + 1, ... of the page until the step reaches End: each edit that
+// ends with BackKey on a step above BackLimit goes back one step, any other ending goes on.
+void EditSteps(FormsState& forms, const StepsEdit& edit);
+
+// Whether EditSteps first empties the value of field 1 (a string's length byte, a char).
+enum class FirstValue { Keep, Clear };
+
+// Steps first..last of the page one after the other, whatever key ends each (the edits end with
+// the keys of forms.ExitKeys), then the ScreenDataRecord into the WorkRecord.
+void EditSteps(FormsState& forms, int page, int first, int last, bool overlay,
+               FirstValue firstValue = FirstValue::Keep);
