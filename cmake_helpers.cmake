@@ -1,11 +1,28 @@
 # Helpers of the folder CMakeLists.
 
-# A folder's library is every .cpp of the folder except its tests and its program entry;
-# its test binary is every *_test.cpp.
+# tessaly_folder_library(<name> [CALCULATIONS <file>...])
+# A folder's calculation library links numcore and the other calculation libraries, never forms:
+# with CALCULATIONS it is <name>_calc, of the listed files, and <name> is the dialogue library
+# (menus, page filling, case-file dialogues) of every other .cpp of the folder except its tests
+# and its program entry, on the calculation library and forms. Without, <name> is a calculation
+# library of every .cpp but the tests. A calculation file includes nothing of forms/ (the test
+# calc_libraries_check holds them to it). The test binary of a folder is every *_test.cpp.
 function(tessaly_folder_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 LIB "" "" "CALCULATIONS")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "(_test|/main)\\.cpp$")
-  add_library(${name} STATIC ${sources})
+  set(calc ${name})
+  if(LIB_CALCULATIONS)
+    set(calc ${name}_calc)
+    list(TRANSFORM LIB_CALCULATIONS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM sources ${LIB_CALCULATIONS})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${calc} forms)
+    set(sources ${LIB_CALCULATIONS})
+  endif()
+  add_library(${calc} STATIC ${sources})
+  target_link_libraries(${calc} PUBLIC numcore)
+  set_property(GLOBAL APPEND PROPERTY TESSALY_CALC_LIBRARIES ${calc})
 endfunction()
 
 function(tessaly_folder_tests name)

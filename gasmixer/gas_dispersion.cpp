@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "design/constants.h"
 #include "numcore/power.h"
 
 namespace {
@@ -12,9 +13,7 @@ namespace {
 constexpr Real kStdMolarVolume = 379.0;   // ft3 per lb-mol at standard conditions (60 F)
 constexpr Real kAtmosphere = 14.73;       // psia
 constexpr Real kStdTemperatureR = 492.0;  // R, of the actual-flow correction
-constexpr Real kGallonsPerFt3 = 7.48;
 constexpr Real kFt3PerGallon = 0.1337;
-constexpr Real kCentipoise = 2.42;  // lb/ft h per cP
 
 Real NoValue() { return std::numeric_limits<Real>::quiet_NaN(); }
 
@@ -103,8 +102,8 @@ Real TransferCoefficient(Real d, Real D, Real rho, Real mu, Real eps, Real v,
   Real Dp = D * 3.8736;  // ft2/h
   Real dp = d / 12.0;    // ft
   Real vp = v * 3600.0;  // ft/h
-  Real Sc = mu * kCentipoise / (rho * Dp);
-  Real Re = dp * rho * vp / (mu * kCentipoise * eps);
+  Real Sc = mu * kPrandtlFactor / (rho * Dp);
+  Real Re = dp * rho * vp / (mu * kPrandtlFactor * eps);
   Real kla = 3.31 * Dp * eps / (dp * dp) * Power(Sc, 0.3333) * std::sqrt(Re);
   if (trace != nullptr) {
     trace->Add({.Quantity = "Schmidt number",
@@ -137,8 +136,8 @@ Real BubbleDiameterOf(Real sigma, Real rho, CalculationTrace* trace) {
 
 Real BottomPressureOf(Real topPressure, const LiquidBlock& liquid, const VesselBlock& vessel,
                       CalculationTrace* trace) {
-  Real h =
-      (liquid.LiquidVolume - vessel.HeadVolume) / kGallonsPerFt3 * 12.0 / vessel.CrossSectionArea;
+  Real h = (liquid.LiquidVolume - vessel.HeadVolume) / kGallonsPerCubicFoot * 12.0 /
+           vessel.CrossSectionArea;
   Real p = topPressure + liquid.MixtureDensity * h / 1728.0;
   Trace(trace, {.Quantity = "BottomPressure",
                 .Formula = "{pt} + {rho} * ({V} - {Vh}) / 7.48 * 12 / {A} / 1728",

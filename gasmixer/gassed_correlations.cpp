@@ -6,47 +6,6 @@
 #include "numcore/piecewise.h"
 #include "numcore/power.h"
 
-namespace {
-
-constexpr Real kWaterDensity = 63.3;       // lb/ft3: rho / 63.3 is the specific gravity
-constexpr Real kPowerConstant = 1.523e13;  // rpm^3 in^5 per HP of a unit power number
-constexpr Real kPi = 3.141592653589793;
-
-}  // namespace
-
-Real ReynoldsOf(Real N, Real D, Real rho, Real mu) {
-  return rho / kWaterDensity * 10.7 * N * D * D / mu;
-}
-
-Real ImpellerPowerOf(Real Np, Real N, Real D, Real rho) {
-  return Np * (rho / kWaterDensity) * N * N * N * Power(D, 5) / kPowerConstant;
-}
-
-Real TorqueOf(Real P, Real N) { return P * 63025.0 / N / 12.0; }
-
-Real PumpingCapacityOf(Real Nq, Real D, Real N) {
-  Real d = D / 12.0;
-  return d * d * d * N * Nq;
-}
-
-void BulkVelocityOf(Real48& v, char type, Real Q, Real A) {
-  switch (type) {
-    case '1':
-    case '2':
-      v = Q / A;
-      break;
-    case '3':
-    case '4':
-    case '5':
-      v = Q / (2.0 * A);
-      break;
-    default:
-      break;
-  }
-}
-
-Real TipSpeedOf(Real D, Real N) { return D / 12.0 * N * kPi; }
-
 Real AerationNumberOf(Real D, Real N, Real Q) { return Q / (N * Power(D / 12.0, 3)); }
 
 // Piecewise linear in Na; a breakpoint belongs to the lower interval and is compared as the
@@ -73,14 +32,15 @@ void PowerRatioFromAeration(Real48& r, Real Na, CalculationTrace* trace) {
   r = kPowerRatio[i].F(Na);
   const bool negative = r < 0;
   if (trace == nullptr) return;
-  trace->Add({.Quantity = "GassedPowerRatio",
-              .Formula = kPowerRatio[i].Formula,
-              .Inputs = {{"Na", Na}},
-              .Value = r,
-              .Branch = i == 0 ? "power ratio: {Na} = 0"
-                               : IntervalBranch("power ratio: ", "Na", kPowerRatio, i),
-              .Outside = negative,
-              .Note = negative ? "aeration number above 1.5: the line gives a negative ratio" : ""});
+  trace->Add(
+      {.Quantity = "GassedPowerRatio",
+       .Formula = kPowerRatio[i].Formula,
+       .Inputs = {{"Na", Na}},
+       .Value = r,
+       .Branch =
+           i == 0 ? "power ratio: {Na} = 0" : IntervalBranch("power ratio: ", "Na", kPowerRatio, i),
+       .Outside = negative,
+       .Note = negative ? "aeration number above 1.5: the line gives a negative ratio" : ""});
 }
 
 // m = a(v) + b(r) x 2.4863143774 x v^0.71749258003, with a(v) a sixth-degree polynomial in the
@@ -135,88 +95,50 @@ Real AgitatedHoldupOf(Real PV, Real v, CalculationTrace* trace) {
 // Np = that x (B/4)^0.53. Breakpoints belong to the lower interval.
 void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, Real48& Nq,
                          CalculationTrace* trace) {
-  Real lnRe = std::log(Re);
-  Real c = 0.09148 - 0.05208 * lnRe;
-  Real g = std::log((D / T) / 0.25);
-  Real q;
-  const char* qFormula;
-  const char* qBranch;
-  if (Re <= 2000.0) {
-    q = c * g + 0.113177 * lnRe - 0.0703;
-    qFormula =
-        "c * ln(({D}/{T})/0.25) + 0.113177 * ln({Re}) - 0.0703, c = 0.09148 - 0.05208 "
-        "ln(Re)";
-    qBranch = "axial Nq: {Re} <= 2000";
-  } else if (Re <= 10000.0) {
-    q = 0.05053 * lnRe + 0.4005 + c * g;
-    qFormula =
-        "0.05053 * ln({Re}) + 0.4005 + c * ln(({D}/{T})/0.25), c = 0.09148 - 0.05208 "
-        "ln(Re)";
-    qBranch = "axial Nq: 2000 < {Re} <= 10000";
-  } else {
-    q = 0.4 * (std::log(0.25) - std::log(D / T)) + 0.88;
-    qFormula = "0.4 * (ln(0.25) - ln({D}/{T})) + 0.88";
-    qBranch = "axial Nq: {Re} > 10000";
-  }
-  Nq = q * WD / 0.2 * Power(B / 4.0, 0.7);
-
-  Real n;
-  const char* nFormula;
-  const char* nBranch;
-  if (Re <= 10.0) {
-    n = 50.0 / Re * std::sqrt(WD / 0.125);
-    nFormula = "50 / {Re} * sqrt({w} / 0.125)";
-    nBranch = "axial Np: {Re} <= 10";
-  } else if (Re <= 100.0) {
-    n = 56.56854 * std::sqrt(WD) / std::sqrt(Re);
-    nFormula = "56.56854 * sqrt({w}) / sqrt({Re})";
-    nBranch = "axial Np: 10 < {Re} <= 100";
-  } else if (Re <= 600.0) {
-    n = 4.81135859 * Power(WD / 0.125, 0.8) * Power(Re, -0.1910142);
-    nFormula = "4.81135859 * ({w} / 0.125)^0.8 * {Re}^-0.1910142";
-    nBranch = "axial Np: 100 < {Re} <= 600";
-  } else {
-    n = 1.29 * Power(WD / 0.2, 0.65);
-    nFormula = "1.29 * ({w} / 0.2)^0.65";
-    nBranch = "axial Np: {Re} > 600";
-  }
-  Np = n * Power(B / 4.0, 0.53);
+  static constexpr const char* kPumpingFormulas[] = {
+      "c * ln(({D}/{T})/0.25) + 0.113177 * ln({Re}) - 0.0703, c = 0.09148 - 0.05208 ln(Re)",
+      "0.05053 * ln({Re}) + 0.4005 + c * ln(({D}/{T})/0.25), c = 0.09148 - 0.05208 ln(Re)",
+      "0.4 * (ln(0.25) - ln({D}/{T})) + 0.88"};
+  static constexpr const char* kPumpingBranches[] = {
+      "axial Nq: {Re} <= 2000", "axial Nq: 2000 < {Re} <= 10000", "axial Nq: {Re} > 10000"};
+  static constexpr const char* kPowerFormulas[] = {
+      "50 / {Re} * sqrt({w} / 0.125)", "56.56854 * sqrt({w}) / sqrt({Re})",
+      "4.81135859 * ({w} / 0.125)^0.8 * {Re}^-0.1910142", "1.29 * ({w} / 0.2)^0.65"};
+  static constexpr const char* kPowerBranches[] = {
+      "axial Np: {Re} <= 10", "axial Np: 10 < {Re} <= 100", "axial Np: 100 < {Re} <= 600",
+      "axial Np: {Re} > 600"};
+  const PiecewiseValue q = AxialTurbinePumpingBase(kGasConstants, Re, D / T);
+  Nq = AxialTurbinePumpingNumber(q.Value, WD, B);
+  const PiecewiseValue n = AxialTurbinePowerNumber(kGasConstants, Re, WD);
+  Np = n.Value * BladeCountFactor(B, 4.0, 0.53);
   if (trace == nullptr) return;
-  trace->Add({.Quantity = "UpperPumpingNumber",
-              .Formula = std::string(qFormula) + ", times {w}/0.2 * ({B}/4)^0.7",
-              .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
-              .Value = Nq,
-              .Branch = qBranch});
+  trace->Add(
+      {.Quantity = "UpperPumpingNumber",
+       .Formula = std::string(kPumpingFormulas[q.Interval]) + ", times {w}/0.2 * ({B}/4)^0.7",
+       .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
+       .Value = Nq,
+       .Branch = kPumpingBranches[q.Interval]});
   trace->Add({.Quantity = "UpperPowerNumber",
-              .Formula = std::string(nFormula) + ", times ({B}/4)^0.53",
+              .Formula = std::string(kPowerFormulas[n.Interval]) + ", times ({B}/4)^0.53",
               .Inputs = {{"Re", Re}, {"w", WD}, {"B", B}},
               .Value = Np,
-              .Branch = nBranch});
+              .Branch = kPowerBranches[n.Interval]});
 }
 
 // Np: Re <= 10: 45 / Re; Re <= 200: 13 / sqrt(Re); Re <= 1000: (p/1.5)^1.5 (5.515 / sqrt(Re) +
 // 0.5); above: 0.5 (p/1.5)^1.5. Nq = 0.55 p.
 void PropellerNumbers(Real Re, Real p, Real48& Np, Real48& Nq, CalculationTrace* trace) {
-  const char* formula;
-  const char* branch;
-  if (Re <= 10.0) {
-    Np = 45.0 / Re;
-    formula = "45 / {Re}";
-    branch = "propeller Np: {Re} <= 10";
-  } else if (Re <= 200.0) {
-    Np = 13.0 / std::sqrt(Re);
-    formula = "13 / sqrt({Re})";
-    branch = "propeller Np: 10 < {Re} <= 200";
-  } else if (Re <= 1000.0) {
-    Np = Power(p / 1.5, 1.5) * (5.515 / std::sqrt(Re) + 0.5);
-    formula = "({p}/1.5)^1.5 * (5.515 / sqrt({Re}) + 0.5)";
-    branch = "propeller Np: 200 < {Re} <= 1000";
-  } else {
-    Np = 0.5 * Power(p / 1.5, 1.5);
-    formula = "0.5 * ({p}/1.5)^1.5";
-    branch = "propeller Np: {Re} > 1000";
-  }
-  Nq = 0.55 * p;
+  static constexpr const char* kFormulas[] = {"45 / {Re}", "13 / sqrt({Re})",
+                                              "({p}/1.5)^1.5 * (5.515 / sqrt({Re}) + 0.5)",
+                                              "0.5 * ({p}/1.5)^1.5"};
+  static constexpr const char* kBranches[] = {
+      "propeller Np: {Re} <= 10", "propeller Np: 10 < {Re} <= 200",
+      "propeller Np: 200 < {Re} <= 1000", "propeller Np: {Re} > 1000"};
+  const PiecewiseValue n = PropellerPowerNumber(kGasConstants, Re, p);
+  Np = n.Value;
+  const char* formula = kFormulas[n.Interval];
+  const char* branch = kBranches[n.Interval];
+  Nq = PropellerPumpingNumber(kGasConstants, p);
   Trace(trace, {.Quantity = "UpperPowerNumber",
                 .Formula = formula,
                 .Inputs = {{"Re", Re}, {"p", p}},

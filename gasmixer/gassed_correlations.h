@@ -7,23 +7,18 @@
 // Units: N rpm, D and T in, rho lb/ft3, mu cP, flows ft3/min, areas ft2, gas velocities ft/s,
 // power per volume HP per 1000 US gal. rho / 63.3 is the specific gravity.
 
+//
+// The impeller formulas both programs share (ReynoldsOf, ImpellerPowerOf, TorqueOf,
+// PumpingCapacityOf, BulkVelocityOf, TurbineShearRateOf) are in design/impeller_formulas.h; the
+// gas mixer takes them with its constants, kGasConstants.
+
+#include "design/impeller_formulas.h"
 #include "numcore/real48.h"
 
 class CalculationTrace;
 
-// rho / 63.3 x 10.7 x N x D^2 / mu.
-Real ReynoldsOf(Real N, Real D, Real rho, Real mu);
-// Np x (rho / 63.3) x N^3 x D^5 / 1.523e13, HP.
-Real ImpellerPowerOf(Real Np, Real N, Real D, Real rho);
-// P x 63025 / N / 12, ft lbf (P in HP).
-Real TorqueOf(Real P, Real N);
-// (D/12)^3 x N x Nq, ft3/min.
-Real PumpingCapacityOf(Real Nq, Real D, Real N);
-// ft/min: Q / A for the axial types '1' and '2', Q / (2A) for the radial types '3', '4', '5';
-// any other type leaves v as it was.
-void BulkVelocityOf(Real48& v, char type, Real Q, Real A);
-// D / 12 x N x pi, ft/min.
-Real TipSpeedOf(Real D, Real N);
+// D / 12 x N x pi, ft/min, with the gas mixer's pi.
+inline Real TipSpeedOf(Real D, Real N) { return TipSpeedOf(kGasConstants, D, N); }
 // Na = Q / (N x (D/12)^3).
 Real AerationNumberOf(Real D, Real N, Real Q);
 // r := Pg / P from the aeration number; a negative Na leaves r as it was.

@@ -22,7 +22,7 @@ constexpr int kVolumeField = 19;  // total vessel volume, gal
 constexpr int kLevelField = 20;   // LiquidLevelText
 
 Real TotalVesselVolume(const VesselData& vessel) {
-  return 2.0 * vessel.HeadVolume + 7.48 * vessel.ShellVolume;
+  return 2.0 * vessel.HeadVolume + kGallonsPerCubicFoot * vessel.ShellVolume;
 }
 
 // The three records in the page's columns: field 3 (r - 1) + column of row r (volume, density,

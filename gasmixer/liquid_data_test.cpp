@@ -108,6 +108,23 @@ TEST_F(LiquidMenuTest, NoMixtureRefusesF10AndKeepsWhatWasTyped) {
   EXPECT_TRUE(Has(Row(6), "1.1225"));
 }
 
+// A batch whose volume is not positive is refused as the mixer refuses it: 150 gal below zero
+// and 100 gal at 87.2 lb/ft3 would make -50 gal.
+TEST_F(LiquidMenuTest, ABatchOfNoPositiveVolumeRefusesF10) {
+  const std::string keys = "-150\r1\r1\r\r\r\r100\r87.2\r1\r{F10}";
+  int beeps = console.Beeps;
+  EXPECT_FALSE(Liquid(keys));
+  EXPECT_EQ(console.Beeps, beeps + 1);
+  EXPECT_TRUE(Has(Row(25), "No mixture: the two volumes add up to less than 0 gal"));
+  EXPECT_FALSE(state.Liquid.FluidEntered);
+  EXPECT_EQ(Real{state.Liquid.LiquidVolume}, 0.0L);
+
+  // 250 gal of the second liquid instead: 100 gal of the mixture.
+  EXPECT_FALSE(Liquid(keys + "{Up}{Up}{Up}250\r{F10}"));
+  EXPECT_TRUE(state.Liquid.FluidEntered);
+  EXPECT_EQ(Real{state.Liquid.LiquidVolume}, 100.0L);
+}
+
 TEST_F(LiquidMenuTest, RepeatHelpAndPrint) {
   // R)epeat offers the values as they are and computes again: 800 gal, level 53.07 in.
   const std::string repeat = std::string(kWater) + "R";

@@ -1,13 +1,16 @@
 #include "gasmixer/liquid_mixture.h"
 
-#include <cmath>
-
+#include "design/constants.h"
+#include "design/impeller_formulas.h"
+#include "design/mixture.h"
 #include "numcore/calculation_trace.h"
 
 namespace {
 
-constexpr Real kWaterDensity = 63.3;  // lb/ft3 of a specific gravity of 1
-constexpr Real kCentipoise = 2.42;    // lb/ft h per cP
+MixtureMember MemberOf(const LiquidRecord& liquid) {
+  return {liquid.Volume, liquid.Density, liquid.Viscosity, liquid.HeatCapacity,
+          liquid.Conductivity};
+}
 
 // The weighted mixture of two liquids, each member with its rule.
 void TraceMixture(CalculationTrace& trace, const LiquidBlock& liquid) {
@@ -74,20 +77,25 @@ void SetMixture(LiquidBlock& liquid, const LiquidRecord& m) {
   liquid.MixtureSurfaceTension = m.SurfaceTension;
 }
 
-Real DensityFromEntry(Real entry) {
-  if (entry <= Stored(3.0)) return entry * kWaterDensity;
-  return entry;
-}
+Real DensityFromEntry(Real entry) { return EnteredDensity(kGasConstants, entry); }
 
 std::string LiquidMixtureProblem(const LiquidBlock& liquid) {
   const LiquidRecord& a = liquid.FirstLiquid;
   const LiquidRecord& b = liquid.SecondLiquid;
   if (b.Volume == 0) return {};
-  if (!(a.Viscosity > 0)) return " No mixture: the first liquid's viscosity must be above 0 cP";
-  if (!(b.Viscosity > 0)) return " No mixture: the second liquid's viscosity must be above 0 cP";
-  if (a.Volume + b.Volume == 0) return " No mixture: the two volumes add up to 0 gal";
-  if (a.Volume * a.Density + b.Volume * b.Density == 0)
-    return " No mixture: volume x density of the two liquids adds up to 0";
+  const MixtureFaults faults = MixtureFaultsOf(MemberOf(a), MemberOf(b));
+  if (faults.FirstViscosity) return " No mixture: the first liquid's viscosity must be above 0 cP";
+  if (faults.SecondViscosity)
+    return " No mixture: the second liquid's viscosity must be above 0 cP";
+  if (faults.Volume) {
+    return a.Volume + b.Volume == 0 ? " No mixture: the two volumes add up to 0 gal"
+                                    : " No mixture: the two volumes add up to less than 0 gal";
+  }
+  if (faults.Mass) {
+    return a.Volume * a.Density + b.Volume * b.Density == 0
+               ? " No mixture: volume x density of the two liquids adds up to 0"
+               : " No mixture: volume x density of the two liquids adds up to less than 0";
+  }
   return {};
 }
 
@@ -102,23 +110,13 @@ bool ComputeLiquidMixture(LiquidBlock& liquid, CalculationTrace* trace) {
     SetMixture(liquid, a);
     TraceRemark(trace, "mixture", "no second liquid (its volume is 0): the first liquid itself");
   } else {
-    liquid.LiquidVolume = a.Volume + b.Volume;
-    const Real Vm = liquid.LiquidVolume;
-    const Real mass1 = a.Volume * a.Density;
-    const Real mass2 = b.Volume * b.Density;
-    liquid.MixtureDensity = (mass1 + mass2) / Vm;
-    const Real x1 = a.Volume / Vm;
-    const Real x2 = b.Volume / Vm;
-    liquid.MixtureViscosity =
-        std::exp(x1 * std::log(Real{a.Viscosity}) + x2 * std::log(Real{b.Viscosity}));
-    liquid.MixtureHeatCapacity =
-        (mass1 * a.HeatCapacity + mass2 * b.HeatCapacity) / (mass1 + mass2);
-    liquid.MixtureConductivity =
-        (mass1 * a.Conductivity + mass2 * b.Conductivity) / (mass1 + mass2);
-    liquid.MixtureSurfaceTension = (a.SurfaceTension * a.Volume + b.SurfaceTension * b.Volume) / Vm;
+    const MixtureMember m = MixtureOf(MemberOf(a), MemberOf(b));
+    StoreMixture(liquid, m);
+    liquid.MixtureSurfaceTension =
+        VolumeWeighted(a.SurfaceTension, a.Volume, b.SurfaceTension, b.Volume, m.Volume);
     if (trace != nullptr) TraceMixture(*trace, liquid);
   }
-  liquid.MixturePrandtl = liquid.MixtureHeatCapacity * liquid.MixtureViscosity * kCentipoise /
+  liquid.MixturePrandtl = liquid.MixtureHeatCapacity * liquid.MixtureViscosity * kPrandtlFactor /
                           liquid.MixtureConductivity;
   Trace(trace, {.Quantity = "MixturePrandtl",
                 .Formula = "{c} * {mu} * 2.42 / {k}",

@@ -84,6 +84,11 @@ TEST(LiquidMixtureTest, NoMixtureLeavesTheLastOneAndSaysWhy) {
        " No mixture: the second liquid's viscosity must be above 0 cP"},
       {Liquid(-100, 62.4, 1.0, 1, 0.3, 72), Liquid(100, 50, 10, 1, 0.3, 30),
        " No mixture: the two volumes add up to 0 gal"},
+      // 150 gal below zero and 100 gal at 87.2 lb/ft3 would be a batch of -50 gal.
+      {Liquid(-150, 62.4, 1.0, 1, 0.3, 72), Liquid(100, 87.2, 1, 1, 0.3, 30),
+       " No mixture: the two volumes add up to less than 0 gal"},
+      {Liquid(100, -62.4, 1.0, 1, 0.3, 72), Liquid(50, 62.4, 1, 1, 0.3, 30),
+       " No mixture: volume x density of the two liquids adds up to less than 0"},
       {Liquid(100, 0.0, 1.0, 1, 0.3, 72), Liquid(100, 0.0, 10, 1, 0.3, 30),
        " No mixture: volume x density of the two liquids adds up to 0"},
   };

@@ -1,12 +1,10 @@
 #include "heattransfer/heat_transfer.h"
 
+#include "design/constants.h"
 #include "numcore/calculation_trace.h"
 #include "numcore/power.h"
 
 namespace {
-
-constexpr Real kGallonsPerCubicFoot = 7.48;
-constexpr Real kCentipoiseToLbPerFtHour = 2.42;
 
 // A film or overall coefficient from the one before it, recorded as such.
 Real48 Coefficient(CalculationTrace* trace, std::string_view quantity, std::string_view formula,
@@ -21,7 +19,7 @@ Real48 Coefficient(CalculationTrace* trace, std::string_view quantity, std::stri
 
 }  // namespace
 
-Real PrandtlNumber(Real mu, Real cp, Real k) { return kCentipoiseToLbPerFtHour * mu * cp / k; }
+Real PrandtlNumber(Real mu, Real cp, Real k) { return kPrandtlFactor * mu * cp / k; }
 
 Real LiquidLevelAboveTangent(Real liquidVolume, Real headVolume, Real crossSectionArea) {
   return (liquidVolume - headVolume) / kGallonsPerCubicFoot * 12.0 / crossSectionArea;

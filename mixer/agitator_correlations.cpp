@@ -4,18 +4,16 @@
 #include <cmath>
 #include <string>
 
-#include "numcore/piecewise.h"
-#include "numcore/power.h"
+#include "design/constants.h"
+#include "design/impeller_formulas.h"
 #include "heattransfer/heat_transfer.h"
 #include "mixer/agitator_data.h"
 #include "mixer/fluid_data.h"
+#include "numcore/piecewise.h"
+#include "numcore/power.h"
 #include "vessel/vessel_data.h"
 
 namespace {
-
-constexpr Real kPi = 3.14159265358979323846L;
-constexpr Real kWaterDensity = 63.3;  // lb/ft3, the divisor that makes rho a specific gravity
-constexpr Real kGallonsPerCubicFoot = 7.48;
 
 // Z = L + HeadDepth, in: the liquid depth above the vessel bottom.
 Real LiquidDepth(const FluidData& fluid, const VesselData& vessel) {
@@ -33,7 +31,7 @@ Real ElevationOf(const AgitatorData& agitator, int i) {  // E[i], i = 1..10
 // The blade-count factor of a power or pumping number, (B/B0)^e.
 Real BladeFactor(CorrelationTrace* trace, std::string_view quantity, Real B, Real B0, Real e,
                  Real number) {
-  Real factor = Power(B / B0, e);
+  Real factor = BladeCountFactor(B, B0, e);
   Trace(trace, {.Quantity = quantity,
                 .Formula = "{N0} * ({B}/{B0})^{e}",
                 .Inputs = {{"N0", number}, {"B", B}, {"B0", B0}, {"e", e}},
@@ -99,7 +97,7 @@ void Propeller(AgitatorData& a, const FluidData& fluid, const VesselData& vessel
   a.PowerNumber = PropellerPowerNumber(a.ReynoldsNumber, a.BladeRatio, trace);
   a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
                                     a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
-  a.PumpingNumber = 0.56 * a.BladeRatio;
+  a.PumpingNumber = PropellerPumpingNumber(kMixerConstants, a.BladeRatio);
   Trace(trace, {.Quantity = "PumpingNumber",
                 .Formula = "0.56 * {p}",
                 .Inputs = {{"p", a.BladeRatio}},
@@ -123,7 +121,7 @@ void Turbine(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
                 .Inputs = {{"B", B}, {"w", w}, {"D", D}, {"T", T}},
                 .Value = a.PumpingNumber});
   FlowAndVelocity(a, vessel, trace);
-  a.ShearRate = (a.ImpellerSpeed / 60.0) * 9.7 * Power(D / T, 0.3) / w;
+  a.ShearRate = TurbineShearRateOf(a.ImpellerSpeed, D, T, w);
   Trace(trace, {.Quantity = "ShearRate",
                 .Formula = "({N}/60) * 9.7 * ({D}/{T})^0.3 / {w}",
                 .Inputs = {{"N", a.ImpellerSpeed}, {"D", D}, {"T", T}, {"w", w}},
@@ -182,7 +180,7 @@ void CloseClearanceFlow(AgitatorData& a, const VesselData& vessel, Real theta0,
 
 // Shear rate between a close-clearance impeller and the wall: N pi D / ((T - D) x 60), 1/s.
 Real WallGapShearRate(Real N, Real D, Real T, CorrelationTrace* trace) {
-  Real rate = N * kPi * D / ((T - D) * 60.0);
+  Real rate = WallGapShearRateOf(kMixerConstants, N, D, T);
   Trace(trace, {.Quantity = "ShearRate",
                 .Formula = "{N} * pi * {D} / (({T} - {D}) * 60)",
                 .Inputs = {{"N", N}, {"D", D}, {"T", T}},
@@ -292,8 +290,8 @@ void RecomputeAgitator(AgitatorData& agitator, const FluidData& fluid, const Ves
 
 void ImpellerReynolds(AgitatorData& agitator, const FluidData& fluid, CorrelationTrace* trace) {
   Real D = agitator.ImpellerDiameter;
-  agitator.ReynoldsNumber = fluid.MixtureDensity / kWaterDensity * 10.7 * agitator.ImpellerSpeed *
-                            D * D / fluid.MixtureViscosity;
+  agitator.ReynoldsNumber =
+      ReynoldsOf(agitator.ImpellerSpeed, D, fluid.MixtureDensity, fluid.MixtureViscosity);
   Trace(trace, {.Quantity = "ReynoldsNumber",
                 .Formula = "{rho}/63.3 * 10.7 * {N} * {D}^2 / {mu}",
                 .Inputs = {{"rho", fluid.MixtureDensity},
@@ -309,28 +307,15 @@ void ImpellerReynolds(AgitatorData& agitator, const FluidData& fluid, Correlatio
 //   100 < Re <= 600: Np = 4.81135859 x x^0.8 x Re^-0.1910142
 //   Re > 600:        Np = 1.3 x (w/0.2)^0.65
 Real AxialTurbinePowerNumber(Real Re, Real w, CorrelationTrace* trace) {
-  Real x = w / 0.125;
-  Real Np;
-  const char* formula;
-  const char* branch;
-  if (Re <= 10.0) {
-    Np = 50.0 / Re * std::sqrt(x);
-    formula = "50/{Re} * sqrt({w}/0.125)";
-    branch = "type 1 Np: {Re} <= 10";
-  } else if (Re <= 100.0) {
-    Np = 56.56854 * std::sqrt(w) / std::sqrt(Re);
-    formula = "56.56854 * sqrt({w}) / sqrt({Re})";
-    branch = "type 1 Np: 10 < {Re} <= 100";
-  } else if (Re <= 600.0) {
-    Np = 4.81135859 * Power(x, 0.8) * Power(Re, -0.1910142);
-    formula = "4.81135859 * ({w}/0.125)^0.8 * {Re}^-0.1910142";
-    branch = "type 1 Np: 100 < {Re} <= 600";
-  } else {
-    Np = 1.3 * Power(w / 0.2, 0.65);
-    formula = "1.3 * ({w}/0.2)^0.65";
-    branch = "type 1 Np: {Re} > 600";
-  }
-  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}, {"w", w}});
+  static constexpr const char* kFormulas[] = {
+      "50/{Re} * sqrt({w}/0.125)", "56.56854 * sqrt({w}) / sqrt({Re})",
+      "4.81135859 * ({w}/0.125)^0.8 * {Re}^-0.1910142", "1.3 * ({w}/0.2)^0.65"};
+  static constexpr const char* kBranches[] = {
+      "type 1 Np: {Re} <= 10", "type 1 Np: 10 < {Re} <= 100", "type 1 Np: 100 < {Re} <= 600",
+      "type 1 Np: {Re} > 600"};
+  const PiecewiseValue Np = AxialTurbinePowerNumber(kMixerConstants, Re, w);
+  return PowerNumberOf(trace, Np.Value, kFormulas[Np.Interval], kBranches[Np.Interval],
+                       {{"Re", Re}, {"w", w}});
 }
 
 //   Re <= 10:         Np = 45/Re
@@ -339,27 +324,15 @@ Real AxialTurbinePowerNumber(Real Re, Real w, CorrelationTrace* trace) {
 //   Re > 1000:        Np = 0.57 x (p/1.5)^1.5
 // No blade-count term: the propeller has three blades.
 Real PropellerPowerNumber(Real Re, Real p, CorrelationTrace* trace) {
-  Real Np;
-  const char* formula;
-  const char* branch;
-  if (Re <= 10.0) {
-    Np = 45.0 / Re;
-    formula = "45/{Re}";
-    branch = "type 2 Np: {Re} <= 10";
-  } else if (Re <= 200.0) {
-    Np = 13.0 / std::sqrt(Re);
-    formula = "13/sqrt({Re})";
-    branch = "type 2 Np: 10 < {Re} <= 200";
-  } else if (Re <= 1000.0) {
-    Np = Power(p / 1.5, 1.5) * (5.515 / std::sqrt(Re) + 0.5);
-    formula = "({p}/1.5)^1.5 * (5.515/sqrt({Re}) + 0.5)";
-    branch = "type 2 Np: 200 < {Re} <= 1000";
-  } else {
-    Np = 0.57 * Power(p / 1.5, 1.5);
-    formula = "0.57 * ({p}/1.5)^1.5";
-    branch = "type 2 Np: {Re} > 1000";
-  }
-  return PowerNumberOf(trace, Np, formula, branch, {{"Re", Re}, {"p", p}});
+  static constexpr const char* kFormulas[] = {"45/{Re}", "13/sqrt({Re})",
+                                              "({p}/1.5)^1.5 * (5.515/sqrt({Re}) + 0.5)",
+                                              "0.57 * ({p}/1.5)^1.5"};
+  static constexpr const char* kBranches[] = {
+      "type 2 Np: {Re} <= 10", "type 2 Np: 10 < {Re} <= 200", "type 2 Np: 200 < {Re} <= 1000",
+      "type 2 Np: {Re} > 1000"};
+  const PiecewiseValue Np = PropellerPowerNumber(kMixerConstants, Re, p);
+  return PowerNumberOf(trace, Np.Value, kFormulas[Np.Interval], kBranches[Np.Interval],
+                       {{"Re", Re}, {"p", p}});
 }
 
 // The six-bladed turbines' power numbers by the interval of Re, of Re and x = w/0.2: the flat
@@ -449,32 +422,19 @@ Real RibbonPowerNumber(Real Re, Real pitchRatio, Real T, Real D, CorrelationTrac
 //   Re > 10000:          Nq = 0.4 (c - b) + 0.88
 // then Nq x w/0.2 x (B/4)^0.7.
 Real PitchedBladePumpingNumber(Real Re, Real r, Real w, int B, CorrelationTrace* trace) {
-  Real a = 0.09148 - 0.05208 * std::log(Re);
-  Real b = std::log(r);
-  Real c = std::log(0.25L);
-  Real Nq;
-  const char* formula;
-  const char* branch;
-  if (Re <= 2000.0) {
-    Nq = a * b - a * c + 0.113177 * std::log(Re) - 0.0703;
-    formula =
-        "(0.09148 - 0.05208*ln({Re}))*ln({r}) - (0.09148 - 0.05208*ln({Re}))*ln(0.25) + "
-        "0.113177*ln({Re}) - 0.0703";
-    branch = "type 1 Nq: {Re} <= 2000";
-  } else if (Re <= 10000.0) {
-    Nq = 0.05053 * std::log(Re) + 0.4005 + a * b - a * c;
-    formula =
-        "0.05053*ln({Re}) + 0.4005 + (0.09148 - 0.05208*ln({Re}))*ln({r}) - "
-        "(0.09148 - 0.05208*ln({Re}))*ln(0.25)";
-    branch = "type 1 Nq: 2000 < {Re} <= 10000";
-  } else {
-    Nq = 0.4 * (c - b) + 0.88;
-    formula = "0.4 * (ln(0.25) - ln({r})) + 0.88";
-    branch = "type 1 Nq: {Re} > 10000";
-  }
-  Real base = Nq;
-  Nq = Nq * w / 0.2;
-  Nq = Nq * Power(B / 4.0L, 0.7);
+  static constexpr const char* kFormulas[] = {
+      "(0.09148 - 0.05208*ln({Re}))*ln({r}) - (0.09148 - 0.05208*ln({Re}))*ln(0.25) + "
+      "0.113177*ln({Re}) - 0.0703",
+      "0.05053*ln({Re}) + 0.4005 + (0.09148 - 0.05208*ln({Re}))*ln({r}) - "
+      "(0.09148 - 0.05208*ln({Re}))*ln(0.25)",
+      "0.4 * (ln(0.25) - ln({r})) + 0.88"};
+  static constexpr const char* kBranches[] = {
+      "type 1 Nq: {Re} <= 2000", "type 1 Nq: 2000 < {Re} <= 10000", "type 1 Nq: {Re} > 10000"};
+  const PiecewiseValue piece = AxialTurbinePumpingBase(kMixerConstants, Re, r);
+  const char* formula = kFormulas[piece.Interval];
+  const char* branch = kBranches[piece.Interval];
+  Real base = piece.Value;
+  Real Nq = AxialTurbinePumpingNumber(base, w, B);
   if (trace != nullptr) {
     Trace(trace, {.Quantity = "PumpingNumber",
                   .Formula = formula,
@@ -579,7 +539,7 @@ void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const Vesse
 Real ImpellerPowerHp(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
                      Real n, Real Np, Real N, Real D, Real rho, CorrelationTrace* trace) {
   PositionFactors(agitator, fluid, vessel, trace);
-  Real P = Np * Power(D, 5) * (n * rho / kWaterDensity * N * N * N) / 1.523e13;
+  Real P = ImpellersPowerOf(Np, D, n, rho, N);
   Trace(trace, {.Quantity = "AgitatorPower",
                 .Formula = "{Np} * {D}^5 * ({n} * {rho}/63.3 * {N}^3) / 1.523e13",
                 .Inputs = {{"Np", Np}, {"D", D}, {"n", n}, {"rho", rho}, {"N", N}},
@@ -590,37 +550,23 @@ Real ImpellerPowerHp(AgitatorData& agitator, const FluidData& fluid, const Vesse
 
 void FlowAndVelocity(AgitatorData& agitator, const VesselData& vessel, CorrelationTrace* trace) {
   Real D = agitator.ImpellerDiameter;
-  agitator.PumpingCapacity = Power(D / 12.0, 3) * agitator.ImpellerSpeed * agitator.PumpingNumber;
+  agitator.PumpingCapacity =
+      PumpingCapacityByPowerOf(agitator.PumpingNumber, D, agitator.ImpellerSpeed);
   Trace(trace, {.Quantity = "PumpingCapacity",
                 .Formula = "({D}/12)^3 * {N} * {Nq}",
                 .Inputs = {{"D", D}, {"N", agitator.ImpellerSpeed}, {"Nq", agitator.PumpingNumber}},
                 .Value = agitator.PumpingCapacity,
                 .Unit = "ft3/min"});
-  switch (agitator.ImpellerType) {
-    case '1':
-    case '2':
-      agitator.BulkVelocity = agitator.PumpingCapacity / vessel.CrossSectionArea;
-      Trace(trace, {.Quantity = "BulkVelocity",
-                    .Formula = "{Q} / {A}",
-                    .Inputs = {{"Q", agitator.PumpingCapacity}, {"A", vessel.CrossSectionArea}},
-                    .Value = agitator.BulkVelocity,
-                    .Unit = "ft/min",
-                    .Branch = "axial impeller: v = Q/A"});
-      break;
-    case '3':
-    case '4':
-    case '5':
-      agitator.BulkVelocity = agitator.PumpingCapacity / (2.0 * vessel.CrossSectionArea);
-      Trace(trace, {.Quantity = "BulkVelocity",
-                    .Formula = "{Q} / (2 * {A})",
-                    .Inputs = {{"Q", agitator.PumpingCapacity}, {"A", vessel.CrossSectionArea}},
-                    .Value = agitator.BulkVelocity,
-                    .Unit = "ft/min",
-                    .Branch = "radial impeller: v = Q/(2A)"});
-      break;
-    default:
-      break;
-  }
+  const char type = agitator.ImpellerType;
+  if (!IsAxialFlow(type) && !IsRadialFlow(type)) return;
+  BulkVelocityOf(agitator.BulkVelocity, type, agitator.PumpingCapacity, vessel.CrossSectionArea);
+  const bool axial = IsAxialFlow(type);
+  Trace(trace, {.Quantity = "BulkVelocity",
+                .Formula = axial ? "{Q} / {A}" : "{Q} / (2 * {A})",
+                .Inputs = {{"Q", agitator.PumpingCapacity}, {"A", vessel.CrossSectionArea}},
+                .Value = agitator.BulkVelocity,
+                .Unit = "ft/min",
+                .Branch = axial ? "axial impeller: v = Q/A" : "radial impeller: v = Q/(2A)"});
 }
 
 // The mixing factor by the interval of Re, raised to 6 when it is below (the formulas say so).
@@ -699,7 +645,7 @@ void BlendTimeFromFlow(AgitatorData& agitator, const FluidData& fluid, const Ves
 }
 
 Real ShaftTorque(const AgitatorData& agitator, CorrelationTrace* trace) {
-  Real torque = agitator.AgitatorPower * 63025.0 / agitator.ImpellerSpeed;
+  Real torque = TorqueInLbfOf(agitator.AgitatorPower, agitator.ImpellerSpeed);
   Trace(trace, {.Quantity = "shaft torque",
                 .Formula = "{P} * 63025 / {N}",
                 .Inputs = {{"P", agitator.AgitatorPower}, {"N", agitator.ImpellerSpeed}},

@@ -1,23 +1,33 @@
 #include "mixer/fluid_properties.h"
 
-#include <cmath>
-
-#include "numcore/calculation_trace.h"
+#include "design/impeller_formulas.h"
+#include "design/mixture.h"
 #include "mixer/fluid_data.h"
+#include "numcore/calculation_trace.h"
 
-Real vortane::DensityFromEntry(Real entered) {
-  if (entered <= Stored(3.0)) return entered * 62.4;
-  return entered;
+namespace {
+
+MixtureMember BulkPhase(const FluidData& fluid) {
+  return {fluid.BulkVolume, fluid.BulkDensity, fluid.BulkViscosity, fluid.BulkHeatCapacity,
+          fluid.BulkConductivity};
 }
+
+MixtureMember DispersePhase(const FluidData& fluid) {
+  return {fluid.DisperseVolume, fluid.DisperseDensity, fluid.DisperseViscosity,
+          fluid.DisperseHeatCapacity, fluid.DisperseConductivity};
+}
+
+}  // namespace
+
+Real vortane::DensityFromEntry(Real entered) { return EnteredDensity(kMixerConstants, entered); }
 
 std::string_view MixtureProblem(const FluidData& fluid) {
   if (fluid.DisperseVolume == 0) return {};
-  if (fluid.BulkVolume + fluid.DisperseVolume <= 0)
-    return " The phase volumes add up to 0 or less -- no mixture";
-  if (fluid.BulkViscosity <= 0 || fluid.DisperseViscosity <= 0)
+  const MixtureFaults faults = MixtureFaultsOf(BulkPhase(fluid), DispersePhase(fluid));
+  if (faults.Volume) return " The phase volumes add up to 0 or less -- no mixture";
+  if (faults.FirstViscosity || faults.SecondViscosity)
     return " Both phase viscosities must be above 0 cP -- no mixture";
-  if (fluid.BulkVolume * fluid.BulkDensity + fluid.DisperseVolume * fluid.DisperseDensity <= 0)
-    return " The phase masses add up to 0 or less -- no mixture";
+  if (faults.Mass) return " The phase masses add up to 0 or less -- no mixture";
   return {};
 }
 
@@ -36,17 +46,7 @@ bool ComputeMixture(FluidData& fluid, CalculationTrace* trace) {
     fluid.MixtureConductivity = fluid.BulkConductivity;
     TraceRemark(trace, "mixture", "no disperse phase (its volume is 0): the bulk phase itself");
   } else {
-    fluid.LiquidVolume = Vb + Vd;
-    Real V = fluid.LiquidVolume;
-    Real massB = Vb * fluid.BulkDensity;
-    Real massD = Vd * fluid.DisperseDensity;
-    fluid.MixtureDensity = (massB + massD) / V;
-    fluid.MixtureViscosity = std::exp(Vb / V * std::log(Real(fluid.BulkViscosity)) +
-                                      Vd / V * std::log(Real(fluid.DisperseViscosity)));
-    fluid.MixtureHeatCapacity =
-        (massB * fluid.BulkHeatCapacity + massD * fluid.DisperseHeatCapacity) / (massB + massD);
-    fluid.MixtureConductivity =
-        (massB * fluid.BulkConductivity + massD * fluid.DisperseConductivity) / (massB + massD);
+    StoreMixture(fluid, MixtureOf(BulkPhase(fluid), DispersePhase(fluid)));
     if (trace != nullptr) {
       const std::initializer_list<TraceInput> phases = {{"Vb", Vb},
                                                         {"Vd", Vd},

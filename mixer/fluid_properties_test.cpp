@@ -71,6 +71,7 @@ TEST(ComputeMixtureTest, PhasesWithoutAMixtureKeepTheLastOne) {
       {"disperse viscosity negative", 100.0, -1.0, 1.0},
       {"bulk viscosity 0 beside a disperse phase", 100.0, 100.0, 0.0},
       {"volumes add up to 0", -100.0, 100.0, 1.0},
+      {"150 gal below zero and 100 gal: a batch of -50 gal", -150.0, 100.0, 1.0},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

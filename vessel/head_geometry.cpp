@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "design/constants.h"
 #include "numcore/calculation_trace.h"
 #include "numcore/power.h"
 #include "vessel/thickness.h"
@@ -11,12 +12,11 @@
 namespace {
 
 constexpr Real kQuarterPi = 0.7853981633974483;
-constexpr Real kPi = 3.141592653589793;
 
 // Inside area, ft2, of a dished head whose depth is k times the vessel radius (D/24 ft):
 // pi (D/24)^2 (1 + k^2 (2 - k)).
 Real DishedHeadArea(Real D, Real k) {
-  return kPi * (D / 24.0) * (D / 24.0) * (1.0 + k * k * (2.0 - k));
+  return kPiDouble * (D / 24.0) * (D / 24.0) * (1.0 + k * k * (2.0 - k));
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void ComputeShellGeometry(VesselData& vessel, CalculationTrace* trace) {
   Real D = vessel.VesselDiameter;
   Real H = vessel.StraightSide;
   vessel.ShellVolume = (D / 12.0) * (D / 12.0) * kQuarterPi * H / 12.0;
-  vessel.ShellArea = (D / 12.0) * kPi * H / 12.0;
+  vessel.ShellArea = (D / 12.0) * kPiDouble * H / 12.0;
   Trace(trace, {.Quantity = "ShellVolume",
                 .Formula = "({D}/12)^2 * 0.7853981633974483 * {H}/12",
                 .Inputs = {{"D", D}, {"H", H}},

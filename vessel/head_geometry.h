@@ -4,12 +4,11 @@
 // volume and a straight-side to diameter ratio. Lengths in in, areas in ft2, volumes in US gal
 // or ft3 (7.48 gal per ft3).
 
+#include "design/constants.h"
 #include "numcore/real48.h"
 
 class CalculationTrace;
 struct VesselData;
-
-inline constexpr Real kGallonsPerCubicFoot = 7.48;  // US gal per ft3
 
 // The name texts of the head types, trailing blanks included, as HeadTypeName holds them.
 inline constexpr const char* kFlatBottomName = "Flat Bottom      ";
