@@ -34,6 +34,11 @@ std::string CenterFill(char fill, int width, std::string_view text) {
 
 void Beep(TextScreen& screen) { screen.Write("\x07"); }
 
+bool ConfirmQuit(TextScreen& screen) {
+  ShowMessage(screen, " Confirm Quit Program ? [ Y / N ] ");
+  return ReadKeyInSet(screen, "YN") == 'Y';
+}
+
 char ReadKeyInSet(TextScreen& screen, std::string_view set,
                   std::initializer_list<ScanAnswer> scanAnswers) {
   for (;;) {

@@ -32,6 +32,8 @@ struct ScanAnswer {
 // (scan code 'P') is no P)rint; it answers only as one of scanAnswers.
 char ReadKeyInSet(TextScreen& screen, std::string_view set,
                   std::initializer_list<ScanAnswer> scanAnswers = {});
+// " Confirm Quit Program ? [ Y / N ] ": true for Y (y), false for N (n); other keys beep.
+bool ConfirmQuit(TextScreen& screen);
 // Centres the text, writes it inverse on row 25 (the row is not cleared first) and reads a key
 // in the set.
 char PromptKey(TextScreen& screen, std::string_view text, std::string_view set,

@@ -4,6 +4,7 @@
 
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/help_pages.h"
 #include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
@@ -274,16 +275,7 @@ void EditCaseName(GasMixerState& s) {
 }
 
 void ShowGassedAgitatorHelp(FormsState& forms) {
-  int page = kFirstHelpPage;
-  for (;;) {
-    forms.CurrentPage = page;
-    ShowPage(forms, page, kScreenMode, false, 0, false, forms.ExitKeys, forms.ResultKey);
-    char ch = 0;
-    std::uint8_t ext = 0;
-    ReadKeyCode(forms.Screen, ch, ext);
-    if (KeyLeavesPage(ch, ext)) return;
-    page = page == kLastHelpPage ? kFirstHelpPage : page + 1;
-  }
+  ShowHelpPages(forms, kFirstHelpPage, kLastHelpPage, false, forms.ExitKeys);
 }
 
 void ShowGassedAgitatorPage(GasMixerState& s, CalculationTrace* trace) {

@@ -154,11 +154,6 @@ void ResetCase(GasMixerState& state) {
   NewAgitatorValues(state.Agitator);
 }
 
-bool sparvane::ConfirmQuit(TextScreen& screen) {
-  ShowMessage(screen, " Confirm Quit Program ? [ Y / N ] ");
-  return ReadKeyInSet(screen, "YN") == 'Y';
-}
-
 void MainMenu(GasMixerState& state, const GasMixerModules& modules) {
   FormsState& forms = state.Forms;
   TextScreen& screen = forms.Screen;

@@ -41,12 +41,9 @@ void ResetCase(GasMixerState& state);
 // The gas mixer's own question and pages, apart from the mixer's of the same names: both
 // programs link into one tool.
 namespace sparvane {
-// " Confirm Quit Program ? [ Y / N ] ": true for Y (y), false for N (n); other keys beep.
-bool ConfirmQuit(TextScreen& screen);
 // Pages 1 (the option field, a char) and 23 (the help, no fields).
 std::vector<PageRequirement> MainMenuPages();
 }  // namespace sparvane
-using sparvane::ConfirmQuit;
 using sparvane::MainMenuPages;
 
 // The main command loop; returns when the user has confirmed E)xit (the screen cleared).

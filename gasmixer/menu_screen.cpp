@@ -5,6 +5,7 @@
 #include "forms/console.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/help_pages.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
 
@@ -19,11 +20,7 @@ void ClearMenuScreen(FormsState& forms) {
 
 void ShowHelpPage(FormsState& forms, int page, std::string_view message) {
   forms.ExitKeys = "\x1b";
-  ShowPage(forms, page, kScreenMode, true, 0, false, forms.ExitKeys, forms.ResultKey);
-  ShowMessage(forms.Screen, message);
-  char ch = 0;
-  std::uint8_t ext = 0;
-  ReadKeyCode(forms.Screen, ch, ext);
+  ShowHelpPage(forms, page, message, HelpEnd::AnyKey);
 }
 
 void ShowPageNote(FormsState& forms, int page, std::string_view note, bool announce) {

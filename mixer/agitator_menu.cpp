@@ -5,6 +5,7 @@
 
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/help_pages.h"
 #include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
@@ -163,15 +164,8 @@ void EnterOverride(FormsState& forms, AgitatorData& agitator) {
 }
 
 void ShowAgitatorHelp(FormsState& forms) {
-  for (int page = kFirstHelpPage;; page = page == kLastHelpPage ? kFirstHelpPage : page + 1) {
-    forms.CurrentPage = page;
-    forms.CurrentStep = 0;
-    ShowPage(forms, page, kScreenMode, forms.OverlayFlag, 0, false, "", forms.ResultKey);
-    char ch = 0;
-    std::uint8_t ext = 0;
-    ReadKeyCode(forms.Screen, ch, ext);
-    if (KeyLeavesPage(ch, ext)) return;
-  }
+  forms.CurrentStep = 0;
+  ShowHelpPages(forms, kFirstHelpPage, kLastHelpPage, forms.OverlayFlag, "");
 }
 
 std::vector<PageRequirement> AgitatorMenuPages() {

@@ -7,6 +7,7 @@
 #include "forms/edit_steps.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/help_pages.h"
 #include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
@@ -113,11 +114,7 @@ void Mix(FormsState& forms, FluidData& fluid) {
 void ShowFluidHelp(FormsState& forms) {
   forms.ExitKeys = "\x1b";
   forms.CurrentPage = kFluidHelpPage;
-  ShowPage(forms, kFluidHelpPage, kScreenMode, true, 0, false, forms.ExitKeys, forms.ResultKey);
-  ShowMessage(forms.Screen, kHelpMessage);
-  char ch = 0;
-  std::uint8_t ext = 0;
-  ReadKeyCode(forms.Screen, ch, ext);
+  ShowHelpPage(forms, kFluidHelpPage, kHelpMessage, HelpEnd::AnyKey);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "forms/field_editor.h"
 #include "forms/file_list.h"
+#include "forms/help_pages.h"
 #include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/program_start.h"
@@ -49,13 +50,7 @@ char ReadCommand(FormsState& forms) {
 
 void ShowHelp(FormsState& forms) {
   forms.CurrentPage = kMainHelpPage;
-  ShowPage(forms, kMainHelpPage, kScreenMode, true, 0, false, forms.ExitKeys, forms.ResultKey);
-  ShowMessage(forms.Screen, " Press Enter to Return to Main Menu");
-  char ch = 0;
-  std::uint8_t ext = 0;
-  do {
-    ReadKeyCode(forms.Screen, ch, ext);
-  } while (ch != kEnter);
+  ShowHelpPage(forms, kMainHelpPage, " Press Enter to Return to Main Menu", HelpEnd::Enter);
 }
 
 // The agitator was designed for the vessel and the batch as they were: a command that changes
@@ -160,11 +155,6 @@ void ResetCase(MixerState& state) {
   vessel.JointEfficiency = 0.70;
   vessel.CorrosionAllowance = 0.0;
   vessel.PlateDensity = 0.283;
-}
-
-bool ConfirmQuit(TextScreen& screen) {
-  ShowMessage(screen, " Confirm Quit Program ? [ Y / N ] ");
-  return ReadKeyInSet(screen, "YN") == 'Y';
 }
 
 void MainMenu(MixerState& state, const MixerModules& modules) {

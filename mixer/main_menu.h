@@ -36,9 +36,6 @@ void SetStartValues(MixerState& state);
 // N)ew: every value a case file holds back to its New value, the progress flags cleared.
 void ResetCase(MixerState& state);
 
-// " Confirm Quit Program ? [ Y / N ] ": true for Y (y), false for N (n); other keys beep.
-bool ConfirmQuit(TextScreen& screen);
-
 // The main command loop; returns when the user has confirmed Q)uit.
 void MainMenu(MixerState& state, const MixerModules& modules);
 

@@ -7,6 +7,7 @@
 #include "numcore/calculation_trace.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/help_pages.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
@@ -55,11 +56,7 @@ ShaftDesign SizeShaft(FormsState& forms, AgitatorData& agitator, const VesselDat
 void ShowShaftHelp(FormsState& forms) {
   forms.ExitKeys = "\x1b";
   forms.CurrentPage = kShaftHelpPage;
-  ShowPage(forms, kShaftHelpPage, kScreenMode, true, 0, false, forms.ExitKeys, forms.ResultKey);
-  ShowMessage(forms.Screen, kHelpMessage);
-  char ch = 0;
-  std::uint8_t ext = 0;
-  ReadKeyCode(forms.Screen, ch, ext);
+  ShowHelpPage(forms, kShaftHelpPage, kHelpMessage, HelpEnd::AnyKey);
 }
 
 }  // namespace

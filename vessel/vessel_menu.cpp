@@ -6,6 +6,7 @@
 #include "forms/edit_steps.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
+#include "forms/help_pages.h"
 #include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
@@ -187,13 +188,9 @@ void EditMaterialData(Dialogue& d) {
 
 void ShowHelp(Dialogue& d) {
   FormsState& forms = d.Forms;
-  forms.ExitKeys.assign(1, '\x1b');  // Escape
+  forms.ExitKeys.assign(1, kEscape);
   forms.CurrentPage = d.Setup.HelpPage;
-  Show(forms, d.Setup.HelpPage, true, 0, false, forms.ExitKeys);
-  ShowMessage(forms.Screen, d.Setup.HelpMessage);
-  char ch = 0;
-  std::uint8_t ext = 0;
-  ReadKeyCode(forms.Screen, ch, ext);  // any key returns
+  ShowHelpPage(forms, d.Setup.HelpPage, d.Setup.HelpMessage, HelpEnd::AnyKey);
 }
 
 }  // namespace
