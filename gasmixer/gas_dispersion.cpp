@@ -62,7 +62,7 @@ bool PropertyFactorIsZero(const CalculationTrace& trace) {
 Real GasHoldupOf(int method, Real v, Real rho, Real sigma, GasDispersionTrace* trace) {
   if (method == 1) {
     Real vm = v / 3.2808;  // m/s
-    Real r = (rho / 63.3) * (sigma / 72.0);
+    Real r = (rho / kWaterDensity) * (sigma / 72.0);
     Real f = Power(r, 0.333333);
     Real holdup = 1.0 / (f * 0.35 / vm + 2.0);
     Trace(trace, {.Quantity = "GasHoldup",
@@ -125,7 +125,7 @@ Real TransferCoefficient(Real d, Real D, Real rho, Real mu, Real eps, Real v,
 }
 
 Real BubbleDiameterOf(Real sigma, Real rho, CalculationTrace* trace) {
-  Real d = 0.125 * Power(sigma / 72.0, 0.6) * Power(63.3 / rho, 0.2);
+  Real d = 0.125 * Power(sigma / 72.0, 0.6) * Power(kWaterDensity / rho, 0.2);
   Trace(trace, {.Quantity = "BubbleDiameter",
                 .Formula = "0.125 * ({sigma}/72)^0.6 * (63.3/{rho})^0.2",
                 .Inputs = {{"sigma", sigma}, {"rho", rho}},
@@ -265,8 +265,8 @@ void ComputeGasDispersion(GasBlock& gas, const LiquidBlock& liquid, const Vessel
               {{"eps", gas.GasHoldup}, {"d", gas.BubbleDiameter}}, gas.InterfacialArea);
 
   // The reference system: air-water properties at the system's own holdup and velocity.
-  gas.RefKla = TransferCoefficient(0.125, 0.000025, 63.3, 1.0, gas.GasHoldup, gas.MeanGasVelocity,
-                                   trace, "RefKla");
+  gas.RefKla = TransferCoefficient(0.125, 0.000025, kWaterDensity, 1.0, gas.GasHoldup,
+                                   gas.MeanGasVelocity, trace, "RefKla");
   gas.RefKlaAdjusted = gas.RefKla / 1.115;
   gas.RefTransferPerVolume = gas.RefKlaAdjusted * 0.12 * 0.0001;
   gas.RefTransferRate = gas.RefTransferPerVolume * V * kFt3PerGallon;
