@@ -9,6 +9,7 @@
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
+#include "gasmixer/agitator_dialogues.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/gassed_correlations.h"
 #include "gasmixer/menu_screen.h"
@@ -16,11 +17,8 @@
 
 namespace {
 
-constexpr int kDiameterPage = 9;
 constexpr int kFloodingPage = 10;
-constexpr int kSpeedPage = 11;
 constexpr int kBladePage = 13;
-constexpr int kOverridePage = 22;
 constexpr int kFirstHelpPage = 25;
 constexpr int kLastHelpPage = 27;
 constexpr int kPowerRowField = 14;  // twice the limit at D/T 0.45: the offered choice
@@ -28,27 +26,6 @@ constexpr int kChosenPowerField = 19;
 
 constexpr std::string_view kMenuPrompt =
     " A)ccept C)aseName D)iameter B)hp O)veride R)pm P)rint U)pper Agitators H)elp";
-
-// Edits steps 1 and 2 of an overlay page with the abandoning key Ctrl+B: Ctrl+B on step 2
-// goes back to step 1, any other ending goes on; done when the step reaches 3.
-void EditTwoSteps(FormsState& forms, int page) {
-  int step = 1;
-  while (step < 3) {
-    ShowPage(forms, page, kScreenMode, true, SequenceField(forms, step), true,
-             std::string_view(&kCtrlB, 1), forms.ResultKey);
-    if (forms.ResultKey == kCtrlB && step > 1)
-      --step;
-    else
-      ++step;
-  }
-}
-
-void OpenOverlay(FormsState& forms, int page) {
-  forms.CurrentPage = page;
-  forms.OverlayFlag = true;
-  forms.DrawValuesFlag = true;
-  LoadFieldSequence(forms);
-}
 
 // The steps after a new diameter or speed: the design is recomputed as it stands.
 void RecomputeAfterEntry(GasMixerState& s) {
@@ -85,7 +62,6 @@ void SizeFromPower(GasMixerState& s) {
 
 }  // namespace
 
-GassedCase GassedCaseOf(GasMixerState& s) { return {s.Vessel, s.Liquid, s.Gas, s.Agitator}; }
 
 std::string BladeText(int count, Real ratio) {
   std::string n = std::to_string(count);
@@ -208,54 +184,6 @@ void SizeAndReport(GasMixerState& s) {
     Refuse(s.Forms.Screen, " The sizing did not converge: its last speed and diameter are kept");
   else if (!outcome.SpeedInTable)
     Refuse(s.Forms.Screen, " The speed is far above every standard speed: 350 rpm is taken");
-}
-
-void EnterGassingDiameter(FormsState& forms, Real48& D) {
-  forms.ScreenDataToWork();  // the page below is kept there
-  forms.ClearScreenData();
-  OpenOverlay(forms, kDiameterPage);
-  PageValues shown(forms, kDiameterPage, forms.ScreenDataRecord);
-  shown.SetReal(1, D);
-  for (;;) {
-    EditTwoSteps(forms, kDiameterPage);
-    if (shown.GetReal(1) > 0) break;
-    Refuse(forms.Screen, " The diameter must be above zero");
-    shown.SetReal(1, D);
-  }
-  D = shown.GetReal48(1);
-  forms.WorkToScreenData();
-}
-
-void EnterGassingSpeed(FormsState& forms, Real48& N) {
-  forms.ClearScreenData();
-  forms.CurrentPage = kSpeedPage;
-  PageValues shown(forms, kSpeedPage, forms.ScreenDataRecord);
-  shown.SetReal(1, N);
-  for (;;) {
-    ShowPage(forms, kSpeedPage, kScreenMode, true, 1, true, "", forms.ResultKey);
-    if (shown.GetReal(1) >= 0) break;
-    Refuse(forms.Screen, " The speed cannot be negative");
-    shown.SetReal(1, N);
-  }
-  N = shown.GetReal48(1);
-  if (N == 0) N = 50.0;
-}
-
-void EnterOverrideNumbers(FormsState& forms, Real48& Np, Real48& Nq) {
-  PageValues shown(forms, kOverridePage, forms.ScreenDataRecord);
-  shown.SetReal(1, Np);
-  shown.SetReal(2, Nq);
-  forms.CurrentPage = kOverridePage;
-  LoadFieldSequence(forms);
-  LineCursor(forms.Screen);
-  for (int step = 1; step <= 3; ++step) {
-    ShowPage(forms, kOverridePage, kScreenMode, true, SequenceField(forms, step), true,
-             std::string_view(&kEscape, 1), forms.ResultKey);
-    if (forms.ResultKey == kEscape) break;
-  }
-  Np = shown.GetReal48(1);
-  Nq = shown.GetReal48(2);
-  HideCursor(forms.Screen);
 }
 
 void EditCaseName(GasMixerState& s) {

@@ -91,3 +91,6 @@ void FillGassedAgitatorPage(GassedCase& c, PageValues& page, CalculationTrace* t
 
 // Page 8 and the overlay pages of the gassing impeller: 9, 10, 11, 13, 22 and the help pages.
 std::vector<PageRequirement> GassedAgitatorPages();
+
+// count right-aligned in 2 + " Blades at W/D = " + ratio in 5 with 3 decimals.
+std::string BladeText(int count, Real ratio);

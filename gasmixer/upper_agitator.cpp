@@ -6,7 +6,7 @@
 #include "forms/show_page.h"
 #include "forms/utilities.h"
 #include "gasmixer/gas_state.h"
-#include "gasmixer/gassed_agitator.h"
+#include "gasmixer/agitator_dialogues.h"
 #include "gasmixer/upper_design.h"
 
 namespace {
