@@ -1,10 +1,13 @@
-// The report of a gas mixer case: the case loaded as option 6 loads it, then the vessel,
-// liquid, gas, gassed agitator and upper agitator pages, each computed and shown as its menu
-// does when the page is shown, in the order of the main menu, as far as the case's flags allow.
+// The report of a gas mixer case: the case loaded as option 6 loads it and recomputed by its
+// design (GasDesign), then the vessel, liquid, gas, gassed agitator and upper agitator pages,
+// each drawn by the page function its menu uses, in the order of the main menu, as far as the
+// design's gates allow.
 
 #include <cmath>
 #include <string>
 
+#include "casetool/case_report.h"
+#include "design/gas_design.h"
 #include "forms/forms_state.h"
 #include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_data.h"
@@ -15,7 +18,6 @@
 #include "gasmixer/liquid_data.h"
 #include "gasmixer/upper_agitator.h"
 #include "gasmixer/upper_design.h"
-#include "casetool/case_report.h"
 #include "vessel/vessel_menu.h"
 
 namespace {
@@ -218,79 +220,71 @@ void NoteSizing(CalculationTrace& trace, const GasMixerState& s) {
 
 namespace {
 
-// The pages the case's flags allow, each with the basis its calculations recorded.
+// The pages the case's flags allow, each with the basis its calculations recorded: the case
+// loaded and recomputed by the design, stage by stage, each page drawn from the design's blocks
+// after its stage by the menus' own page functions.
 CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
-  NullConsole console;
-  GasMixerState s(console);
-  s.Forms.Library = library;
   CaseReport report;
   report.Program = CaseProgram::Gas;
-  // Every value of the program is in the six blocks the record replaces whole.
-  TakeLoadedCase(record, s, &report.Load);
+  GasDesign design = GasDesign::FromRecord(record, nullptr, &report.Load);
+  NullConsole console;  // the pages are drawn into its buffer, never shown
+  GasMixerState s(console);
+  s.Forms.Library = library;
   FormsState& forms = s.Forms;
+  auto take = [&] { static_cast<GasCaseBlocks&>(s) = design.Blocks(); };
+  take();
+  FillGasPage(forms, s.Gas, s.Vessel);  // as option 6 leaves the page records
 
-  if (s.Vessel.VesselEntered) {
+  if (std::string wait = design.VesselWait(); wait.empty()) {
     CalculationTrace basis;
     ShowVesselPage(forms, s.Vessel, s.Liquid.FluidEntered, s.Liquid.LiquidVolume, &basis);
     report.Pages.push_back(CapturePage(forms, kVesselPage, "Vessel", VesselPageFields(), basis));
   } else {
-    report.Skipped.push_back(
-        {kVesselPage, "Vessel", "no vessel in the case: option 1 would ask for one first"});
+    report.Skipped.push_back({kVesselPage, "Vessel", wait});
   }
 
-  if (!s.Vessel.VesselEntered) {
-    report.Skipped.push_back({kLiquidPage, "Liquid", "option 2 needs the vessel data first"});
-  } else if (!s.Liquid.FluidEntered) {
-    report.Skipped.push_back(
-        {kLiquidPage, "Liquid", "no liquid data in the case: option 2 would ask for them first"});
-  } else {
+  if (std::string wait = design.LiquidWait(); wait.empty()) {
     CalculationTrace basis;
     basis.Remark("mixture", "computed by the load from the two liquids (see the case load)");
     ShowLiquidPage(forms, s.Liquid, s.Vessel);
     report.Pages.push_back(CapturePage(forms, kLiquidPage, "Liquid", kLiquidFields, basis));
-  }
-
-  if (!(s.Vessel.VesselEntered && s.Liquid.FluidEntered)) {
-    report.Skipped.push_back(
-        {kGasPage, "Gas", "option 3 needs the vessel and the liquid data first"});
-  } else if (!s.Gas.GasEntered) {
-    report.Skipped.push_back(
-        {kGasPage, "Gas", "no gas data in the case: option 3 would ask for them first"});
   } else {
-    CalculationTrace basis;
-    RetakeStoredGasInputs(forms, s.Gas, s.Liquid, s.Vessel, &basis);
-    std::string problem = GasInputProblem(s.Gas, s.Liquid);
-    if (!problem.empty()) basis.Remark("gas results", problem.substr(1), true);
-    ShowGasPage(forms, s.Gas, s.Vessel, &basis);
-    report.Pages.push_back(CapturePage(forms, kGasPage, "Gas", kGasFields, basis));
+    report.Skipped.push_back({kLiquidPage, "Liquid", wait});
   }
 
-  if (!s.Gas.GasEntered) {
-    report.Skipped.push_back(
-        {kGassedAgitatorPage, "Gassed agitator", "option 4 needs the gas data first"});
-    return report;
+  CalculationTrace gasBasis;
+  design.Recompute({.Gas = &gasBasis}, GasDesign::Stage::Gas);
+  take();
+  if (std::string wait = design.GasWait(); wait.empty()) {
+    std::string problem = GasInputProblem(s.Gas, s.Liquid);
+    if (!problem.empty()) gasBasis.Remark("gas results", problem.substr(1), true);
+    ShowGasPage(forms, s.Gas, s.Vessel, &gasBasis);
+    report.Pages.push_back(CapturePage(forms, kGasPage, "Gas", kGasFields, gasBasis));
+  } else {
+    report.Skipped.push_back({kGasPage, "Gas", wait});
   }
-  if (!s.Agitator.AgitatorEntered) {
-    report.Skipped.push_back({kGassedAgitatorPage, "Gassed agitator",
-                              "no gassing impeller in the case: option 4 would design one first"});
+
+  if (std::string wait = design.AgitatorWait(); !wait.empty()) {
+    report.Skipped.push_back({kGassedAgitatorPage, "Gassed agitator", wait});
     return report;
   }
   CalculationTrace agitatorBasis;
   NoteSizing(agitatorBasis, s);
   NoteStandardSpeed(agitatorBasis, s.Agitator.ImpellerSpeed);
-  RecomputeGassedAgitator(s, &agitatorBasis);
+  design.Recompute({.Agitator = &agitatorBasis}, GasDesign::Stage::Agitator);
+  take();
+  ShowGassedAgitatorPage(s);
   report.Pages.push_back(CapturePage(forms, kGassedAgitatorPage, "Gassed agitator",
                                      kGassedAgitatorFields, agitatorBasis));
 
-  if (!s.Upper.UpperEntered) {
-    report.Skipped.push_back({kUpperAgitatorPage, "Upper agitators",
-                              "no upper agitators in the case: U)pper would design them first"});
+  CalculationTrace upperBasis;
+  design.Recompute({.Upper = &upperBasis}, GasDesign::Stage::Upper);
+  if (std::string wait = design.UpperWait(); !wait.empty()) {
+    report.Skipped.push_back({kUpperAgitatorPage, "Upper agitators", wait});
     return report;
   }
-  CalculationTrace upperBasis;
-  UpperCase upper = UpperCaseOf(s);
-  RecomputeUpperAgitator(upper, &upperBasis);
-  ShowUpperAgitatorPage(s, &upperBasis);
+  take();
+  ShowUpperAgitatorPage(s);
   report.Pages.push_back(
       CapturePage(forms, kUpperAgitatorPage, "Upper agitators", kUpperFields, upperBasis));
   return report;

@@ -36,7 +36,7 @@ void TakeBlock(const std::vector<std::uint8_t>& record, int offset, Block& block
 
 }  // namespace
 
-GasCase GasCaseOf(GasMixerState& s) {
+GasCase GasCaseOf(GasCaseBlocks& s) {
   return {s.Vessel, s.Liquid, s.Gas, s.GasAux, s.Agitator, s.Upper};
 }
 
@@ -74,13 +74,7 @@ void LoadCase(GasMixerState& s) {
 
 void TakeLoadedCase(const std::vector<std::uint8_t>& record, GasMixerState& s,
                     CalculationTrace* trace) {
-  GasCase c = GasCaseOf(s);
-  TakeGasCaseRecord(record, c);
-  // What the record does not hold, in this order. The head type byte is HeadTypeCode itself,
-  // so a save after the load writes the loaded head type back.
-  ComputeLiquidMixture(s.Liquid, trace);
-  UpdateLiquidLevel(s.Vessel, s.Liquid.LiquidVolume, trace);
-  SetHeadType(s.Vessel, s.Vessel.HeadTypeCode, trace);
+  TakeLoadedBlocks(record, s, trace);
   FillGasPage(s.Forms, s.Gas, s.Vessel);
 }
 

@@ -11,6 +11,7 @@
 
 class CalculationTrace;
 struct GasMixerState;
+struct GasCaseBlocks;
 struct VesselData;
 struct LiquidBlock;
 struct GasBlock;
@@ -29,7 +30,7 @@ struct GasCase {
   AgitatorBlock& Agitator;
   UpperBlock& Upper;
 };
-GasCase GasCaseOf(GasMixerState& s);
+GasCase GasCaseOf(GasCaseBlocks& s);
 
 // The record a case file holds: the six blocks, every real without a value as zero bytes.
 std::vector<std::uint8_t> GasCaseRecord(const GasCase& c);
@@ -39,8 +40,8 @@ void TakeGasCaseRecord(const std::vector<std::uint8_t>& record, GasCase& c);
 // Option 6: a case picked from the "*.GAS" files of the data directory. A file that cannot be
 // read whole (shorter than a record: "Unexpected end-of-file") changes nothing.
 void LoadCase(GasMixerState& s);
-// What option 6 does with the record once it is read: the six blocks taken, then the liquid
-// mixture, the liquid level, the head values and page 6 recomputed, in this order.
+// What option 6 does with the record once it is read: TakeLoadedBlocks (gasmixer/
+// case_inputs.h), then page 6 filled from the blocks.
 void TakeLoadedCase(const std::vector<std::uint8_t>& record, GasMixerState& s,
                     CalculationTrace* trace = nullptr);
 // Option 7: the case under a name typed on page 17, an existing file replaced only after Y.

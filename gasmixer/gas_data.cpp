@@ -3,15 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "numcore/calculation_trace.h"
 #include "forms/console.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
 #include "gasmixer/case_blocks.h"
+#include "gasmixer/case_inputs.h"
 #include "gasmixer/gas_dispersion.h"
 #include "gasmixer/menu_screen.h"
+#include "numcore/calculation_trace.h"
 
 namespace {
 
@@ -105,23 +106,8 @@ void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vesse
         trace,
         {.Quantity = name, .Formula = formula, .Inputs = {{"x", x}}, .Value = value, .Unit = unit});
   };
-  page.SetReal(1, gas.GasTemperature);
-  page.SetReal(2, gas.BottomPressure);
-  page.SetReal(3, gas.TopPressure);
-  page.SetReal(kHenryField, scaled("HenryConstantOver10000", "{x} * 0.0001", gas.HenryConstant,
-                                   gas.HenryConstant * 0.0001, "10⁴ atm·ft³/lb-mol"));
-  page.SetReal(5, scaled("InletMolePercent", "{x} * 100", gas.InletMoleFraction,
-                         gas.InletMoleFraction * 100.0, "%"));
-  page.SetReal(6, scaled("OutletMolePercent", "{x} * 100", gas.OutletMoleFraction,
-                         gas.OutletMoleFraction * 100.0, "%"));
-  page.SetReal(7, gas.CompressibilityFactor);
-  page.SetReal(8, gas.InletMolarFlow);
-  page.SetReal(9, gas.OutletMolarFlow);
-  page.SetReal(kDiffusivityField,
-               scaled("GasDiffusivityTimes100000", "{x} * 100000", gas.GasDiffusivity,
-                      gas.GasDiffusivity * 100000.0, "10⁻⁵ cm²/s"));
-  page.SetReal(11, gas.InletMolWeight);
-  page.SetReal(12, gas.OutletMolWeight);
+  const GasInputFields inputs = GasPageInputs(gas, trace);
+  for (int n = 1; n <= static_cast<int>(inputs.size()); ++n) page.SetReal(n, inputs[n - 1]);
   int field = 13;
   for (Real48 r : ProfileResults(gas)) page.SetReal(field++, r);
   page.SetReal(31, gas.GasHoldup);
@@ -160,39 +146,15 @@ void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vesse
 void TakeGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
                    const VesselData& vessel, CalculationTrace* trace) {
   PageValues page(forms, kGasPage, forms.WorkRecord);
-  gas.GasTemperature = page.GetReal(1);
-  gas.GasTemperatureR = gas.GasTemperature + 460.0;
-  gas.TopPressure = page.GetReal(3);
-  gas.BottomPressure = BottomPressureOf(gas.TopPressure, liquid, vessel, trace);
-  gas.HenryConstant = page.GetReal(kHenryField) * 10000.0;
-  gas.InletMoleFraction = page.GetReal(5) / 100.0;
-  gas.OutletMoleFraction = page.GetReal(6) / 100.0;
-  gas.CompressibilityFactor = page.GetReal(7);
-  if (gas.CompressibilityFactor == 0 || gas.CompressibilityFactor > Stored(2.0)) {
-    gas.CompressibilityFactor = 1.0;
-    TraceRemark(trace, "CompressibilityFactor", "0 or above 2 as entered: taken as 1.0", true);
-  }
-  gas.InletMolarFlow = page.GetReal(8);
-  gas.OutletMolarFlow = page.GetReal(9);
-  gas.GasDiffusivity = page.GetReal(kDiffusivityField) * 0.00001;
-  gas.InletMolWeight = page.GetReal(11);
-  gas.OutletMolWeight = page.GetReal(12);
-  gas.BubbleDiameter = BubbleDiameterOf(liquid.MixtureSurfaceTension, liquid.MixtureDensity, trace);
-  if (gas.BubbleDiameter < Stored(0.125)) {
-    gas.BubbleDiameter = 0.125;
-    TraceRemark(trace, "BubbleDiameter", "below 0.125 in: raised to 0.125 in");
-  }
-  ComputeGasDispersion(gas, liquid, vessel, trace);
+  GasInputFields fields;
+  for (int n = 1; n <= static_cast<int>(fields.size()); ++n) fields[n - 1] = page.GetReal48(n);
+  TakeGasInputFields(fields, gas, liquid, vessel, trace);
 }
 
 void RetakeStoredGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
                            const VesselData& vessel, CalculationTrace* trace) {
-  gas.HoldupMethod = 0;
-  TraceRemark(trace, "HoldupMethod",
-              "0, the air-water curve: every entry of the command starts so");
   FillGasPage(forms, gas, vessel);
-  TakeGasInputs(forms, gas, liquid, vessel, trace);
-  gas.GasEntered = true;
+  RetakeStoredGasBlock(gas, liquid, vessel, trace);
 }
 
 bool EnterDiffusivity(FormsState& forms, GasBlock& gas, GasAuxBlock& aux,

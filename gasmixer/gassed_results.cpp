@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "numcore/calculation_trace.h"
 #include "forms/page_values.h"
-#include "numcore/power.h"
 #include "forms/show_page.h"
 #include "gasmixer/gassed_correlations.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 #include "vessel/head_geometry.h"
 
 namespace {
@@ -201,7 +201,7 @@ void ComputeGassedResults(GassedCase& c, CalculationTrace* trace) {
   a.UngassedPower = ImpellerPowerOf(a.PowerNumber, N, D, c.Liquid.MixtureDensity);
   a.GassedPower = a.UngassedPower * a.GassedPowerRatio;
   a.DiameterRatio = D / T;
-  a.ShearRate = (N / 60.0) * 9.7 * Power(D / T, 0.3) / a.BladeRatio;
+  a.ShearRate = TurbineShearRateOf(N, D, T, a.BladeRatio);
   a.ImpellerTorque = TorqueOf(a.UngassedPower, N);
   a.TipSpeed = TipSpeedOf(D, N);
   a.ImpellerDescriptionShort = a.ImpellerDescription.Get();  // keeps the first 40
@@ -290,22 +290,22 @@ void ComputeAgitatedTransfer(GassedCase& c, CalculationTrace* trace) {
     limited = g.RefKlaAdjusted / 10000.0 > L;
     if (g.RefKlaAdjusted / 10000.0 > L) L = g.RefKlaAdjusted / 10000.0;
   }
-  Trace(
-      trace,
-      {.Quantity = "AgitatedKlaBase",
-       .Formula = agitated ? "min(-0.0086127429257 + 0.010598778514*{P} + 0.00086931877416*{P}^2 - "
-                             "0.000079644964132*{P}^3 + 0.000001522795502*{P}^4, 0.2)"
-                           : "max((-0.00048580075089 + 0.0030153266032*{P} - 0.00013990184269*{P}^2 "
-                             "+ 0.0000021255895207*{P}^3) * ({v}/0.01)^0.4, {floor})",
-       .Inputs = {{"P", P}, {"v", v}, {"floor", g.RefKlaAdjusted / 10000.0}},
-       .Value = Real48(L),
-       .Branch = agitated ? "agitated transfer: {v} > 0.03 ft/s and {P} > 1"
-                          : "agitated transfer: {v} <= 0.03 ft/s or {P} <= 1",
-       .Note = !limited   ? (agitated ? "P = the gas power and the impeller's power per volume"
-                                      : "P = the gas power and the impeller's power per volume; "
-                                        "floor = RefKlaAdjusted / 10000")
-               : agitated ? "above 0.2: held at 0.2"
-                          : "below the gas alone: held at RefKlaAdjusted / 10000"});
+  Trace(trace,
+        {.Quantity = "AgitatedKlaBase",
+         .Formula = agitated
+                        ? "min(-0.0086127429257 + 0.010598778514*{P} + 0.00086931877416*{P}^2 - "
+                          "0.000079644964132*{P}^3 + 0.000001522795502*{P}^4, 0.2)"
+                        : "max((-0.00048580075089 + 0.0030153266032*{P} - 0.00013990184269*{P}^2 "
+                          "+ 0.0000021255895207*{P}^3) * ({v}/0.01)^0.4, {floor})",
+         .Inputs = {{"P", P}, {"v", v}, {"floor", g.RefKlaAdjusted / 10000.0}},
+         .Value = Real48(L),
+         .Branch = agitated ? "agitated transfer: {v} > 0.03 ft/s and {P} > 1"
+                            : "agitated transfer: {v} <= 0.03 ft/s or {P} <= 1",
+         .Note = !limited   ? (agitated ? "P = the gas power and the impeller's power per volume"
+                                        : "P = the gas power and the impeller's power per volume; "
+                                          "floor = RefKlaAdjusted / 10000")
+                 : agitated ? "above 0.2: held at 0.2"
+                            : "below the gas alone: held at RefKlaAdjusted / 10000"});
   a.AgitatedKlaBase = L;
   a.AgitatedRefKla = L * 1.115 * 10000.0;
   a.AgitatedRefRatePerVolume = L * 0.12;
@@ -345,12 +345,8 @@ void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace) {
                 .Note = raised ? "below the flooding limit: 0" : ""});
 }
 
-void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
+void KeepReynoldsAndLevel(GassedCase& c, CalculationTrace* trace) {
   AgitatorBlock& a = c.Agitator;
-  UpdateAeration(c, trace);
-  // No ratio, no gassed power: the holdup and level below have no power per volume either (a
-  // case file holds the one it had as 0, which would pass for a value).
-  if (!a.GassedPowerRatio.IsValid()) a.PowerPerVolume = Real48::Invalid();
   a.ReynoldsNumber = ReynoldsOf(a.ImpellerSpeed, a.ImpellerDiameter, c.Liquid.MixtureDensity,
                                 c.Liquid.MixtureViscosity);
   TraceResult(trace, "ReynoldsNumber", "", "{rho} / 63.3 * 10.7 * {N} * {D}^2 / {mu}",
@@ -359,6 +355,18 @@ void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
                {"D", a.ImpellerDiameter},
                {"mu", c.Liquid.MixtureViscosity}},
               a.ReynoldsNumber);
+  const VesselBlock& v = c.Vessel;
+  c.Vessel.LiquidLevel =
+      LiquidLevelAboveTangent(c.Liquid.LiquidVolume, v.HeadVolume, v.CrossSectionArea);
+}
+
+void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
+  AgitatorBlock& a = c.Agitator;
+  UpdateAeration(c, trace);
+  // No ratio, no gassed power: the holdup and level below have no power per volume either (a
+  // case file holds the one it had as 0, which would pass for a value).
+  if (!a.GassedPowerRatio.IsValid()) a.PowerPerVolume = Real48::Invalid();
+  KeepReynoldsAndLevel(c, trace);
   ComputeGassedResults(c, trace);
   // The pumping belongs to the same diameter and speed as the rest of the page.
   ComputePumping(c, trace);
@@ -366,6 +374,62 @@ void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace) {
   UpdateGassedLevel(c, trace);
   ComputeAgitatedTransfer(c, trace);
   ComputeDispersionIndex(c, trace);
+}
+
+void RecomputeAfterEntry(GassedCase& c, CalculationTrace* trace) {
+  RecomputeGassedDesign(c);
+  c.Agitator.SizedByPower = false;
+  UpdateGassedLevel(c);
+  ComputeAgitatedTransfer(c);
+  ComputeDispersionIndex(c);
+  RecomputeGassedDesign(c, trace);
+}
+
+void RecomputeAfterOverride(GassedCase& c) {
+  ComputeGassedResults(c);
+  ComputePumping(c);
+  UpdateGassedLevel(c);
+  UpdatePowerPerVolume(c);
+  UpdateGassedLevel(c);
+  ComputeAgitatedTransfer(c);
+  ComputeDispersionIndex(c);
+  c.Agitator.SizedByPower = false;
+}
+
+SizingOutcome SizeForPowerPerVolume(GassedCase& c) {
+  SizingOutcome outcome = SizeGassingImpeller(c);
+  UpdateGassedLevel(c);
+  ComputeAgitatedTransfer(c);
+  ComputeDispersionIndex(c);
+  return outcome;
+}
+
+Real48 OfferedPowerPerVolume(const GasBlock& gas) {
+  return 2.0 * FloodingMinimumPower(kFloodingTableRatios[4], gas.MeanGasVelocity);
+}
+
+std::string BladeText(int count, Real ratio) {
+  std::string n = std::to_string(count);
+  if (n.size() < 2) n.insert(0, 2 - n.size(), ' ');
+  return n + " Blades at W/D = " + FormatReal(ratio, 5, 3);
+}
+
+void TakeDiskBlades(AgitatorBlock& a, int count, Real48 ratio) {
+  a.ImpellerDescription = "Disk Type with ";
+  a.ImpellerType = '4';
+  a.BladeRatio = ratio;
+  a.BladeCount = count;
+  a.ImpellerDescription = "Disk Type with " + BladeText(a.BladeCount, a.BladeRatio);
+}
+
+void StartFirstDesign(AgitatorBlock& a) {
+  ResetAgitatorDefaults(a);
+  a.SizedByPower = true;
+}
+
+void FinishFirstDesign(GassedCase& c) {
+  c.Agitator.FirstGassedVolume = c.Liquid.LiquidVolume * (c.Agitator.AgitatedHoldup + 1.0);
+  c.Agitator.AgitatorEntered = true;
 }
 
 std::string GassedPowerProblem(const AgitatorBlock& a) {
@@ -392,26 +456,60 @@ HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D) {
                             v.HeadDepth};
 }
 
-void FillHeatTransferFields(GassedCase& c, PageValues& page, int first,
-                            const HeatTransferInputs& in, CalculationTrace* trace) {
-  Real48 h0 = ProcessFilmBase(in, trace);
-  c.Vessel.LiquidLevel =
-      LiquidLevelAboveTangent(in.LiquidVolume, in.HeadVolume, in.CrossSectionArea);
-  page.SetReal(first, h0);
-  page.SetReal(first + 1, 1.65 * h0);
-  page.SetReal(first + 2, OverallCooling(in, 1.0, OverallVariant::Reduced, trace));
-  page.SetReal(first + 3, OverallHeating(in, 1.0, OverallVariant::Reduced, trace));
-  page.SetReal(first + 4, OverallCooling(in, 1.0, OverallVariant::Full, trace));
-  page.SetReal(first + 5, OverallHeating(in, 1.0, OverallVariant::Full, trace));
-  TraceResult(trace, "ProcessFilmTimes1.65", "Btu/h ft2 F", "1.65 * {h0}", {{"h0", h0}},
-              page.GetReal48(first + 1));
+WallHeatTransfer WallHeatTransferOf(const HeatTransferInputs& in, CalculationTrace* trace) {
+  WallHeatTransfer heat;
+  heat.ProcessFilm = ProcessFilmBase(in, trace);
+  heat.ProcessFilmTimes165 = 1.65 * heat.ProcessFilm;
+  heat.OverallCoolingReduced = OverallCooling(in, 1.0, OverallVariant::Reduced, trace);
+  heat.OverallHeatingReduced = OverallHeating(in, 1.0, OverallVariant::Reduced, trace);
+  heat.OverallCoolingFull = OverallCooling(in, 1.0, OverallVariant::Full, trace);
+  heat.OverallHeatingFull = OverallHeating(in, 1.0, OverallVariant::Full, trace);
+  TraceResult(trace, "ProcessFilmTimes1.65", "Btu/h ft2 F", "1.65 * {h0}",
+              {{"h0", heat.ProcessFilm}}, heat.ProcessFilmTimes165);
+  return heat;
 }
 
-void FillGassedAgitatorPage(GassedCase& c, PageValues& page, CalculationTrace* trace) {
-  AgitatorBlock& a = c.Agitator;
+void FillHeatTransferFields(PageValues& page, int first, const WallHeatTransfer& heat) {
+  page.SetReal(first, heat.ProcessFilm);
+  page.SetReal(first + 1, heat.ProcessFilmTimes165);
+  page.SetReal(first + 2, heat.OverallCoolingReduced);
+  page.SetReal(first + 3, heat.OverallHeatingReduced);
+  page.SetReal(first + 4, heat.OverallCoolingFull);
+  page.SetReal(first + 5, heat.OverallHeatingFull);
+}
+
+GassedPageValues GassedPageValuesOf(const GassedCase& c, CalculationTrace* trace) {
+  const AgitatorBlock& a = c.Agitator;
   const LiquidBlock& l = c.Liquid;
-  const Real N = a.ImpellerSpeed, D = a.ImpellerDiameter;
+  const Real N = a.ImpellerSpeed;
+  GassedPageValues p;
   const Real gassedPower = a.UngassedPower * a.GassedPowerRatio;
+  p.GassedPower = gassedPower;
+  p.GassedPowerPer1000Gallons = gassedPower * 1000.0 / l.LiquidVolume;
+  p.UngassedPowerPer1000Gallons = a.UngassedPower * 1000.0 / l.LiquidVolume;
+  p.AgitatedHoldup = AgitatedHoldupOf(p.GassedPowerPer1000Gallons, c.Gas.MeanGasVelocity);
+  p.GassedTorque = TorqueOf(gassedPower, N);
+  p.UngassedTorque = TorqueOf(a.UngassedPower, N);
+  p.MeanShearRate = a.ShearRate / 2.3;
+  p.Heat = WallHeatTransferOf(GassedHeatInputs(c, a.ReynoldsNumber, a.ImpellerDiameter), trace);
+  if (trace == nullptr) return p;
+  TraceResult(trace, "GassedPowerPer1000Gallons", "HP/1000 gal", "{Pg} * 1000 / {V}",
+              {{"Pg", gassedPower}, {"V", l.LiquidVolume}}, p.GassedPowerPer1000Gallons);
+  TraceResult(trace, "UngassedPowerPer1000Gallons", "HP/1000 gal", "{P} * 1000 / {V}",
+              {{"P", a.UngassedPower}, {"V", l.LiquidVolume}}, p.UngassedPowerPer1000Gallons);
+  TraceResult(trace, "GassedTorque", "ft lbf", "{Pg} * 63025 / {N} / 12",
+              {{"Pg", gassedPower}, {"N", N}}, p.GassedTorque);
+  TraceResult(trace, "UngassedTorque", "ft lbf", "{P} * 63025 / {N} / 12",
+              {{"P", a.UngassedPower}, {"N", N}}, p.UngassedTorque);
+  TraceResult(trace, "MeanShearRate", "1/s", "{S} / 2.3", {{"S", a.ShearRate}}, p.MeanShearRate);
+  AgitatedHoldupOf(p.GassedPowerPer1000Gallons, c.Gas.MeanGasVelocity, trace);
+  return p;
+}
+
+void FillGassedAgitatorPage(const GassedCase& c, PageValues& page, CalculationTrace* trace) {
+  const AgitatorBlock& a = c.Agitator;
+  const LiquidBlock& l = c.Liquid;
+  const GassedPageValues p = GassedPageValuesOf(c, trace);
   page.SetString(1, c.Vessel.CaseTitle.Get());
   page.SetReal(2, a.PowerPerVolume);
   page.SetReal(3, a.AgitatedKlaBase);
@@ -428,38 +526,25 @@ void FillGassedAgitatorPage(GassedCase& c, PageValues& page, CalculationTrace* t
   page.SetReal(14, a.DiameterRatio);
   page.SetReal(15, a.ImpellerDiameter);
   page.SetReal(16, a.ImpellerSpeed);
-  Real48 gassedPerVolume = gassedPower * 1000.0 / l.LiquidVolume;
-  page.SetReal(17, gassedPerVolume);
-  page.SetReal(18, a.UngassedPower * 1000.0 / l.LiquidVolume);
-  page.SetReal(19, AgitatedHoldupOf(gassedPerVolume, c.Gas.MeanGasVelocity));
-  page.SetReal(20, gassedPower);
+  page.SetReal(17, p.GassedPowerPer1000Gallons);
+  page.SetReal(18, p.UngassedPowerPer1000Gallons);
+  page.SetReal(19, p.AgitatedHoldup);
+  page.SetReal(20, p.GassedPower);
   page.SetReal(21, a.UngassedPower);
   page.SetReal(22, a.GassedPowerRatio);
-  page.SetReal(23, TorqueOf(gassedPower, N));
-  page.SetReal(24, TorqueOf(a.UngassedPower, N));
+  page.SetReal(23, p.GassedTorque);
+  page.SetReal(24, p.UngassedTorque);
   page.SetReal(25, a.AerationNumber);
   page.SetReal(26, a.DispersionIndex);
   page.SetReal(27, a.TipSpeed);
   page.SetReal(28, a.ShearRate);
-  page.SetReal(29, a.ShearRate / 2.3);
-  a.ReynoldsNumber = ReynoldsOf(N, D, l.MixtureDensity, l.MixtureViscosity);
+  page.SetReal(29, p.MeanShearRate);
   page.SetReal(30, a.ReynoldsNumber);
   page.SetReal(31, l.MixturePrandtl);
   page.SetReal(32, a.PowerNumber);
   page.SetReal(33, a.PumpingNumber);
   page.SetReal(34, a.PumpingCapacity);
-  FillHeatTransferFields(c, page, 35, GassedHeatInputs(c, a.ReynoldsNumber, D), trace);
-  if (trace == nullptr) return;
-  TraceResult(trace, "GassedPowerPer1000Gallons", "HP/1000 gal", "{Pg} * 1000 / {V}",
-              {{"Pg", gassedPower}, {"V", l.LiquidVolume}}, gassedPerVolume);
-  TraceResult(trace, "UngassedPowerPer1000Gallons", "HP/1000 gal", "{P} * 1000 / {V}",
-              {{"P", a.UngassedPower}, {"V", l.LiquidVolume}}, page.GetReal48(18));
-  TraceResult(trace, "GassedTorque", "ft lbf", "{Pg} * 63025 / {N} / 12",
-              {{"Pg", gassedPower}, {"N", N}}, page.GetReal48(23));
-  TraceResult(trace, "UngassedTorque", "ft lbf", "{P} * 63025 / {N} / 12",
-              {{"P", a.UngassedPower}, {"N", N}}, page.GetReal48(24));
-  TraceResult(trace, "MeanShearRate", "1/s", "{S} / 2.3", {{"S", a.ShearRate}}, page.GetReal48(29));
-  AgitatedHoldupOf(gassedPerVolume, c.Gas.MeanGasVelocity, trace);
+  FillHeatTransferFields(page, 35, p.Heat);
 }
 
 std::vector<PageRequirement> GassedAgitatorPages() {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
-#include "numcore/real48.h"
 #include "gasmixer/case_blocks.h"
 #include "heattransfer/heat_transfer.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 class PageValues;
@@ -70,9 +70,31 @@ void ComputeAgitatedTransfer(GassedCase& c, CalculationTrace* trace = nullptr);
 // (PowerPerVolume - limit) / (2 x limit) x 10 + 1, never below 0: 1 at the flooding limit,
 // 11 at three times it.
 void ComputeDispersionIndex(GassedCase& c, CalculationTrace* trace = nullptr);
+// The impeller's Reynolds number, and the vessel's liquid level above the tangent line (unrounded)
+// that the wall heat transfer of pages 8 and 12 uses, kept in the blocks.
+void KeepReynoldsAndLevel(GassedCase& c, CalculationTrace* trace = nullptr);
 // The recalculation before every prompt of the menu: aeration number, power ratio, Reynolds
-// number, results, pumping, power per volume, gassed level, transfer and dispersion index.
+// number and level (KeepReynoldsAndLevel), results, pumping, power per volume, gassed level,
+// transfer and dispersion index.
 void RecomputeGassedDesign(GassedCase& c, CalculationTrace* trace = nullptr);
+// The steps after a new diameter (D)iameter) or speed (R)pm): the design recomputed as it
+// stands, no longer sized from a power per volume; the trace gets the last recalculation.
+void RecomputeAfterEntry(GassedCase& c, CalculationTrace* trace = nullptr);
+// The steps of O)veride after new power and pumping numbers.
+void RecomputeAfterOverride(GassedCase& c);
+// The steps of B)hp and of the first design once the power per volume and the blades are
+// chosen: the sizing, then the gassed level, the transfer and the dispersion index.
+SizingOutcome SizeForPowerPerVolume(GassedCase& c);
+// The power per volume page 10 offers: twice the flooding limit at D/T 0.45.
+Real48 OfferedPowerPerVolume(const GasBlock& gas);
+// The blades of page 13 into the gassing impeller: a disk turbine of count blades at W/D ratio.
+void TakeDiskBlades(AgitatorBlock& agitator, int count, Real48 ratio);
+// What option 4 does on its first use before the power per volume is chosen, and after the
+// sizing: the defaults, sized from a power per volume; then the first gassed volume, entered.
+void StartFirstDesign(AgitatorBlock& agitator);
+void FinishFirstDesign(GassedCase& c);
+// count right-aligned in 2 + " Blades at W/D = " + ratio in 5 with 3 decimals.
+std::string BladeText(int count, Real ratio);
 
 // The note for page 8 when the power ratio has no value (the aeration number beyond the
 // ratio's range), naming the aeration number; empty when the ratio has a value.
@@ -81,16 +103,33 @@ std::string GassedPowerProblem(const AgitatorBlock& agitator);
 // The inputs of the heat-transfer functions for an impeller of Reynolds number Re and
 // diameter D (in) in this vessel and liquid.
 HeatTransferInputs GassedHeatInputs(const GassedCase& c, Real Re, Real D);
-// The six heat-transfer fields from field `first` on: h0, 1.65 h0, overall cooling and heating
-// with the reduced film, overall cooling and heating with the full film. The level the film
-// coefficient uses is kept as the vessel's LiquidLevel.
-void FillHeatTransferFields(GassedCase& c, PageValues& page, int first,
-                            const HeatTransferInputs& in, CalculationTrace* trace = nullptr);
+// The six heat-transfer values of a page, as the page stores them: h0, 1.65 h0, overall cooling
+// and heating with the reduced film, overall cooling and heating with the full film.
+struct WallHeatTransfer {
+  Real48 ProcessFilm, ProcessFilmTimes165;
+  Real48 OverallCoolingReduced, OverallHeatingReduced;
+  Real48 OverallCoolingFull, OverallHeatingFull;
+};
+WallHeatTransfer WallHeatTransferOf(const HeatTransferInputs& in,
+                                    CalculationTrace* trace = nullptr);
+// Those six into fields first to first + 5.
+void FillHeatTransferFields(PageValues& page, int first, const WallHeatTransfer& heat);
+
+// The values page 8 derives from the agitator block, as the page stores them.
+struct GassedPageValues {
+  Real48 GassedPower;                  // HP, P x Pg/P
+  Real48 GassedPowerPer1000Gallons;    // HP/1000 gal
+  Real48 UngassedPowerPer1000Gallons;  // HP/1000 gal
+  Real48 AgitatedHoldup;               // -, at the gassed power per volume
+  Real48 GassedTorque;                 // ft lbf
+  Real48 UngassedTorque;               // ft lbf
+  Real48 MeanShearRate;                // 1/s
+  WallHeatTransfer Heat;
+};
+GassedPageValues GassedPageValuesOf(const GassedCase& c, CalculationTrace* trace = nullptr);
 // The 40 fields of page 8 into the page record.
-void FillGassedAgitatorPage(GassedCase& c, PageValues& page, CalculationTrace* trace = nullptr);
+void FillGassedAgitatorPage(const GassedCase& c, PageValues& page,
+                            CalculationTrace* trace = nullptr);
 
 // Page 8 and the overlay pages of the gassing impeller: 9, 10, 11, 13, 22 and the help pages.
 std::vector<PageRequirement> GassedAgitatorPages();
-
-// count right-aligned in 2 + " Blades at W/D = " + ratio in 5 with 3 decimals.
-std::string BladeText(int count, Real ratio);

@@ -256,6 +256,7 @@ TEST_F(GassedResultsTest, PageEightHoldsTheDerivedValues) {
   agitator.GassedPowerRatio = 0.5;
   agitator.ShearRate = 46.0;
   vessel.CaseTitle.Set(std::string(75, 'T'));
+  KeepReynoldsAndLevel(c);  // the recalculation's step that the page's heat transfer reads
   FillGassedAgitatorPage(c, page);
 
   EXPECT_EQ(page.GetString(1), std::string(67, 'T'));

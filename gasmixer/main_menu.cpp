@@ -22,21 +22,6 @@ namespace {
 constexpr const char* kSequenceFileName = "gas3.inp";
 constexpr const char* kScreenFileName = "GAS3.PIC";
 
-// Placeholder of the values New puts in: small, never zero, so every division is defined.
-constexpr Real kPlaceholder = 0.001;
-
-// The agitator values New puts in, before the defaults of the agitator command.
-void NewAgitatorValues(AgitatorBlock& agitator) {
-  agitator.ImpellerType = '1';
-  agitator.BladeCount = 4;
-  agitator.GassingImpellerCount = 1;
-  agitator.ImpellerSpeed = 10.0;
-  for (Real48* value :
-       {&agitator.BladeRatio, &agitator.Spare372, &agitator.Spare384, &agitator.Spare402,
-        &agitator.Spare414, &agitator.Spare426, &agitator.Spare444})
-    *value = kPlaceholder;
-}
-
 // Steps 3-5 of the loop: "1" in the option field, the field edited on page 1 (drawn when
 // another page is on the screen, values not redrawn); the option in upper case. Enter on the
 // untouched field leaves the "1"; a cursor or function key runs nothing and the field is
@@ -55,6 +40,15 @@ char ReadOption(FormsState& forms) {
   char option = values.GetChar(1);
   if (option >= 'a' && option <= 'z') option = static_cast<char>(option - 'a' + 'A');
   return option;
+}
+
+// A command behind a gate: run, or the gate's refusal on the message line.
+template <typename Module>
+void RunIfOpen(std::string_view refusal, const Module& module, GasMixerState& state) {
+  if (refusal.empty())
+    module(state);
+  else
+    Refuse(state.Forms.Screen, refusal);
 }
 
 }  // namespace
@@ -101,57 +95,14 @@ void StartGasMixer(GasMixerState& state, const std::string& sequenceFile,
   ReadProgramLibrary(forms, screenFile, sequenceFile, kGasPageCount);
   InitFileUnit(forms);  // also clears the screen
   ResetCase(state);
-  ResetAgitatorDefaults(state.Agitator);
+  ResetAgitatorDefaults(state.Agitator);  // with ResetCase, what NewCaseBlocks leaves
   forms.CaseFileName.clear();
 }
 
 void ResetCase(GasMixerState& state) {
-  state.Vessel = VesselBlock{};
-  state.Liquid = LiquidBlock{};
-  state.Gas = GasBlock{};
-  state.GasAux = GasAuxBlock{};
-  state.Agitator = AgitatorBlock{};
-  state.Upper = UpperBlock{};
+  ResetCaseBlocks(state);
   state.Forms.OverlayFlag = true;
   state.Forms.DrawValuesFlag = true;
-  state.Gas.GasEntered = false;
-  state.Vessel.LiquidLevelText = "Empty";
-
-  VesselBlock& vessel = state.Vessel;
-  for (Real48* value : {&vessel.VesselDiameter, &vessel.StraightSide, &vessel.HeadVolume,
-                        &vessel.CrossSectionArea, &vessel.ShellVolume, &vessel.HeadArea,
-                        &vessel.HeadDepth, &vessel.ShellArea, &vessel.DesignPressure})
-    *value = kPlaceholder;
-  vessel.LiquidLevel = 0.0;
-  vessel.AllowableStress = 17500.0;
-  vessel.JointEfficiency = 0.85;
-  vessel.CorrosionAllowance = 0.125;
-  vessel.PlateDensity = 0.283;
-
-  LiquidRecord& first = state.Liquid.FirstLiquid;
-  first.Volume = kPlaceholder;
-  first.Density = 63.3;
-  first.Viscosity = 1.0;
-  first.HeatCapacity = 1.0;
-  first.Conductivity = 0.32;
-  first.SurfaceTension = 73.0;
-  LiquidRecord& second = state.Liquid.SecondLiquid;
-  for (Real48* value : {&second.Volume, &second.Density, &second.Viscosity, &second.HeatCapacity,
-                        &second.Conductivity, &second.SurfaceTension})
-    *value = kPlaceholder;
-
-  state.Gas.GasTemperature = 100.0;
-  state.Gas.CompressibilityFactor = 1.0;
-  state.Gas.BubbleDiameter = 0.125;
-
-  GasAuxBlock& aux = state.GasAux;
-  aux.HenryTemperature = 100.0;
-  aux.GasSolubility = 0.2;
-  aux.AssociationFactor = 1.0;
-  aux.SolventMolWeight = 18.0;
-  aux.SoluteMolarVolume = 20.0;
-
-  NewAgitatorValues(state.Agitator);
 }
 
 void MainMenu(GasMixerState& state, const GasMixerModules& modules) {
@@ -166,22 +117,13 @@ void MainMenu(GasMixerState& state, const GasMixerModules& modules) {
         modules.Vessel(state);
         break;
       case '2':
-        if (state.Vessel.VesselEntered)
-          modules.Liquid(state);
-        else
-          Refuse(screen, " You must input Vessel Data First");
+        RunIfOpen(LiquidGate(state), modules.Liquid, state);
         break;
       case '3':
-        if (state.Vessel.VesselEntered && state.Liquid.FluidEntered)
-          modules.Gas(state);
-        else
-          Refuse(screen, " Input liquid Fluid Data First");
+        RunIfOpen(GasGate(state), modules.Gas, state);
         break;
       case '4':
-        if (state.Gas.GasEntered)
-          modules.Agitator(state);
-        else
-          Refuse(screen, " Input Gas Data First");
+        RunIfOpen(AgitatorGate(state), modules.Agitator, state);
         break;
       case '5':
         modules.Directory(state);

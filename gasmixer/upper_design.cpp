@@ -1,9 +1,10 @@
 #include "gasmixer/upper_design.h"
 
-#include "numcore/calculation_trace.h"
 #include "forms/page_values.h"
-#include "numcore/power.h"
+#include "forms/show_page.h"
 #include "gasmixer/gassed_correlations.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 
 namespace {
 
@@ -75,6 +76,15 @@ void UpperPumping(UpperCase& c, CalculationTrace* trace) {
               .Branch = axial ? "axial impeller: v = Q/A" : "radial impeller: v = Q/(2A)"});
 }
 
+// The torque, tip speed and Reynolds number of one upper impeller, which page 12 shows.
+void UpdateUpperTorqueAndReynolds(UpperCase& c) {
+  UpperBlock& u = c.Upper;
+  const LiquidBlock& l = c.Gassed.Liquid;
+  u.UpperTorque = TorqueOf(u.UpperUngassedPower, u.UpperSpeed);
+  u.UpperTipSpeed = TipSpeedOf(u.UpperDiameter, u.UpperSpeed);
+  u.UpperReynolds = ReynoldsOf(u.UpperSpeed, u.UpperDiameter, l.MixtureDensity, l.MixtureViscosity);
+}
+
 }  // namespace
 
 void ProposeUpperCount(UpperBlock& u) {
@@ -110,6 +120,42 @@ void StartUpperDescription(UpperBlock& u) {
     default:  // '0': the present type and its description stay
       break;
   }
+}
+
+UpperBlades OfferedUpperBlades(const UpperBlock& u, char type) {
+  switch (type) {
+    case '1':
+      return {4, 0.2};
+    case '2':
+      return {u.UpperBladeCount.Get(), 1.0};
+    case '3':
+    case '4':
+      return {6, 0.2};
+    default:
+      return {u.UpperBladeCount.Get(), u.UpperBladeRatio};
+  }
+}
+
+void TakeUpperType(UpperBlock& u, char type, int count, Real48 ratio) {
+  u.UpperType = type;
+  StartUpperDescription(u);
+  if (type != '2') u.UpperBladeCount = count;
+  u.UpperBladeRatio = ratio;
+  if (type == '2')
+    u.UpperDescription =
+        u.UpperDescription.Get() + " at Pitch = " + FormatReal(u.UpperBladeRatio, 4, 2);
+  // Every type but the propeller names its blades; '0' adds them to the description again.
+  if (type != '2')
+    u.UpperDescription =
+        u.UpperDescription.Get() + BladeText(u.UpperBladeCount.Get(), u.UpperBladeRatio);
+}
+
+void StartUpperDesign(UpperCase& c, CalculationTrace* trace) {
+  UpperBlock& u = c.Upper;
+  u.UpperLevelRatio = c.Gassed.Vessel.StraightSide / c.Gassed.Vessel.VesselDiameter;
+  ProposeUpperCount(u);
+  u.UpperSpeed = c.Gassed.Agitator.ImpellerSpeed;
+  DesignUpperAgitator(c, trace);
 }
 
 void DesignUpperAgitator(UpperCase& c, CalculationTrace* trace) {
@@ -176,7 +222,7 @@ void DesignUpperAgitator(UpperCase& c, CalculationTrace* trace) {
       u.UpperGassedPower = u.UpperTurbinePower * u.HoldupFactor;
       u.UpperDiameterRatio = D / T;
       u.UpperTipSpeed = TipSpeedOf(D, N);
-      u.UpperShearRate = (N / 60.0) * 9.7 * Power(D / T, 0.3) / u.UpperBladeRatio;
+      u.UpperShearRate = TurbineShearRateOf(N, D, T, u.UpperBladeRatio);
       u.UpperShearRateReduced = u.UpperShearRate / 2.3;
       u.UpperGassedVolume = V * (1.0 + a.AgitatedHoldup);
       u.UpperGasVolume = a.AgitatedHoldup * V;
@@ -186,6 +232,7 @@ void DesignUpperAgitator(UpperCase& c, CalculationTrace* trace) {
   }
   UpperPower(c, trace);
   UpperPumping(c, trace);
+  UpdateUpperTorqueAndReynolds(c);
 }
 
 void RecomputeUpperAgitator(UpperCase& c, CalculationTrace* trace) {
@@ -196,77 +243,59 @@ void RecomputeUpperAgitator(UpperCase& c, CalculationTrace* trace) {
               "the power and pumping numbers as the case holds them (the design or O)veride)");
   UpperPumping(c, trace);
   UpperPower(c, trace);
+  UpdateUpperTorqueAndReynolds(c);
 }
 
-void FillUpperAgitatorPage(UpperCase& c, PageValues& page, CalculationTrace* trace) {
-  UpperBlock& u = c.Upper;
+UpperPageValues UpperPageValuesOf(const UpperCase& c, CalculationTrace* trace) {
+  const UpperBlock& u = c.Upper;
   const AgitatorBlock& a = c.Gassed.Agitator;
-  const LiquidBlock& l = c.Gassed.Liquid;
-  const int count = u.UpperCount.Get();
-  u.UpperTorque = TorqueOf(u.UpperUngassedPower, u.UpperSpeed);
-  u.UpperTipSpeed = TipSpeedOf(u.UpperDiameter, u.UpperSpeed);
-  page.SetInteger(1, count);
-  page.SetReal(2, a.UngassedPower);
-  page.SetReal(3, a.GassedPower);
-  page.SetInteger(4, count);
-  const Real n = count, Pu = u.UpperUngassedPower, Pg = u.UpperGassedPower;
+  const Real n = u.UpperCount.Get(), Pu = u.UpperUngassedPower, Pg = u.UpperGassedPower;
+  UpperPageValues p;
   Trace(trace, {.Quantity = "UpperCountOfTheTotals",
                 .Formula = "{n}",
                 .Inputs = {{"n", n}},
                 .Value = n,
                 .Note = "the count of upper impellers the totals take"});
-  page.SetReal(5, Traced(trace, {.Quantity = "UpperUngassedPowerAll",
-                                 .Formula = "{P} * {n}",
-                                 .Inputs = {{"P", Pu}, {"n", n}},
-                                 .Value = Pu * n,
-                                 .Unit = "HP"}));
-  page.SetReal(6, Traced(trace, {.Quantity = "UpperGassedPowerAll",
-                                 .Formula = "{P} * {n}",
-                                 .Inputs = {{"P", Pg}, {"n", n}},
-                                 .Value = Pg * n,
-                                 .Unit = "HP"}));
-  page.SetReal(7, Traced(trace, {.Quantity = "TotalUngassedPower",
-                                 .Formula = "{P1} + {Pn}",
-                                 .Inputs = {{"P1", page.GetReal(2)}, {"Pn", page.GetReal(5)}},
-                                 .Value = page.GetReal(2) + page.GetReal(5),
-                                 .Unit = "HP"}));
-  page.SetReal(8, Traced(trace, {.Quantity = "TotalGassedPower",
-                                 .Formula = "{P1} + {Pn}",
-                                 .Inputs = {{"P1", page.GetReal(3)}, {"Pn", page.GetReal(6)}},
-                                 .Value = page.GetReal(3) + page.GetReal(6),
-                                 .Unit = "HP"}));
-  page.SetString(9, u.UpperDescription.Get());
-  page.SetReal(10, u.UpperDiameterRatio);
-  page.SetReal(11, u.UpperDiameter);
-  page.SetReal(12, a.ImpellerSpeed);
-  page.SetReal(13, u.UpperGassedPowerPerVolume);
-  page.SetReal(
-      14, Traced(trace, {.Quantity = "UpperUngassedPowerPerVolume",
-                         .Formula = "{PV} / {f}",
-                         .Inputs = {{"PV", u.UpperGassedPowerPerVolume}, {"f", u.HoldupFactor}},
-                         .Value = u.UpperGassedPowerPerVolume / u.HoldupFactor,
-                         .Unit = "HP/1000 gal"}));
-  page.SetReal(15, u.HoldupFactor);
-  page.SetReal(16, u.UpperGassedPower);
-  page.SetReal(17, u.UpperUngassedPower);
-  page.SetReal(18, u.UpperPowerNumber);
+  p.UpperUngassedPowerAll = Traced(trace, {.Quantity = "UpperUngassedPowerAll",
+                                           .Formula = "{P} * {n}",
+                                           .Inputs = {{"P", Pu}, {"n", n}},
+                                           .Value = Pu * n,
+                                           .Unit = "HP"});
+  p.UpperGassedPowerAll = Traced(trace, {.Quantity = "UpperGassedPowerAll",
+                                         .Formula = "{P} * {n}",
+                                         .Inputs = {{"P", Pg}, {"n", n}},
+                                         .Value = Pg * n,
+                                         .Unit = "HP"});
+  const Real P1 = a.UngassedPower, Pg1 = a.GassedPower;
+  const Real Pn = p.UpperUngassedPowerAll, Pgn = p.UpperGassedPowerAll;
+  p.TotalUngassedPower = Traced(trace, {.Quantity = "TotalUngassedPower",
+                                        .Formula = "{P1} + {Pn}",
+                                        .Inputs = {{"P1", P1}, {"Pn", Pn}},
+                                        .Value = P1 + Pn,
+                                        .Unit = "HP"});
+  p.TotalGassedPower = Traced(trace, {.Quantity = "TotalGassedPower",
+                                      .Formula = "{P1} + {Pn}",
+                                      .Inputs = {{"P1", Pg1}, {"Pn", Pgn}},
+                                      .Value = Pg1 + Pgn,
+                                      .Unit = "HP"});
+  p.UpperUngassedPowerPerVolume =
+      Traced(trace, {.Quantity = "UpperUngassedPowerPerVolume",
+                     .Formula = "{PV} / {f}",
+                     .Inputs = {{"PV", u.UpperGassedPowerPerVolume}, {"f", u.HoldupFactor}},
+                     .Value = u.UpperGassedPowerPerVolume / u.HoldupFactor,
+                     .Unit = "HP/1000 gal"});
   const Real N = u.UpperSpeed;
-  page.SetReal(19, Traced(trace, {.Quantity = "UpperGassedTorque",
-                                  .Formula = "{P} * 63025 / {N} / 12",
-                                  .Inputs = {{"P", Pg}, {"N", N}},
-                                  .Value = TorqueOf(Pg, N),
-                                  .Unit = "ft lbf"}));
-  page.SetReal(20, Traced(trace, {.Quantity = "UpperUngassedTorque",
-                                  .Formula = "{P} * 63025 / {N} / 12",
-                                  .Inputs = {{"P", Pu}, {"N", N}},
-                                  .Value = TorqueOf(Pu, N),
-                                  .Unit = "ft lbf"}));
-  page.SetReal(21, u.UpperTipSpeed);
-  u.UpperReynolds = ReynoldsOf(u.UpperSpeed, u.UpperDiameter, l.MixtureDensity, l.MixtureViscosity);
-  page.SetReal(22, u.UpperReynolds);
-  page.SetReal(23, u.UpperPumpingNumber);
-  page.SetReal(24, l.MixturePrandtl);
-  page.SetReal(25, u.UpperPumpingCapacity);
+  p.UpperGassedTorque = Traced(trace, {.Quantity = "UpperGassedTorque",
+                                       .Formula = "{P} * 63025 / {N} / 12",
+                                       .Inputs = {{"P", Pg}, {"N", N}},
+                                       .Value = TorqueOf(Pg, N),
+                                       .Unit = "ft lbf"});
+  p.UpperUngassedTorque = Traced(trace, {.Quantity = "UpperUngassedTorque",
+                                         .Formula = "{P} * 63025 / {N} / 12",
+                                         .Inputs = {{"P", Pu}, {"N", N}},
+                                         .Value = TorqueOf(Pu, N),
+                                         .Unit = "ft lbf"});
+  const LiquidBlock& l = c.Gassed.Liquid;
   Trace(trace, {.Quantity = "UpperReynolds",
                 .Formula = "{rho} / 63.3 * 10.7 * {N} * {D}^2 / {mu}",
                 .Inputs = {{"rho", l.MixtureDensity},
@@ -274,8 +303,42 @@ void FillUpperAgitatorPage(UpperCase& c, PageValues& page, CalculationTrace* tra
                            {"D", u.UpperDiameter},
                            {"mu", l.MixtureViscosity}},
                 .Value = u.UpperReynolds});
-  FillHeatTransferFields(c.Gassed, page, 26,
-                         GassedHeatInputs(c.Gassed, u.UpperReynolds, u.UpperDiameter), trace);
+  p.Heat = WallHeatTransferOf(GassedHeatInputs(c.Gassed, u.UpperReynolds, u.UpperDiameter), trace);
+  return p;
+}
+
+void FillUpperAgitatorPage(const UpperCase& c, PageValues& page, CalculationTrace* trace) {
+  const UpperBlock& u = c.Upper;
+  const AgitatorBlock& a = c.Gassed.Agitator;
+  const LiquidBlock& l = c.Gassed.Liquid;
+  const int count = u.UpperCount.Get();
+  const UpperPageValues p = UpperPageValuesOf(c, trace);
+  page.SetInteger(1, count);
+  page.SetReal(2, a.UngassedPower);
+  page.SetReal(3, a.GassedPower);
+  page.SetInteger(4, count);
+  page.SetReal(5, p.UpperUngassedPowerAll);
+  page.SetReal(6, p.UpperGassedPowerAll);
+  page.SetReal(7, p.TotalUngassedPower);
+  page.SetReal(8, p.TotalGassedPower);
+  page.SetString(9, u.UpperDescription.Get());
+  page.SetReal(10, u.UpperDiameterRatio);
+  page.SetReal(11, u.UpperDiameter);
+  page.SetReal(12, a.ImpellerSpeed);
+  page.SetReal(13, u.UpperGassedPowerPerVolume);
+  page.SetReal(14, p.UpperUngassedPowerPerVolume);
+  page.SetReal(15, u.HoldupFactor);
+  page.SetReal(16, u.UpperGassedPower);
+  page.SetReal(17, u.UpperUngassedPower);
+  page.SetReal(18, u.UpperPowerNumber);
+  page.SetReal(19, p.UpperGassedTorque);
+  page.SetReal(20, p.UpperUngassedTorque);
+  page.SetReal(21, u.UpperTipSpeed);
+  page.SetReal(22, u.UpperReynolds);
+  page.SetReal(23, u.UpperPumpingNumber);
+  page.SetReal(24, l.MixturePrandtl);
+  page.SetReal(25, u.UpperPumpingCapacity);
+  FillHeatTransferFields(page, 26, p.Heat);
 }
 
 std::vector<PageRequirement> UpperAgitatorPages() {
