@@ -1,6 +1,7 @@
-// The report of a mixer case: the case loaded as L)oad loads it into a program just started,
-// then the vessel, fluid, agitator and shaft pages, each computed and shown as its menu does
-// when the page is shown, in the order of the main menu, as far as the case's flags allow.
+// The report of a mixer case: the case loaded as L)oad loads it into a program just started
+// (MixerDesign), the vessel page computed, then the design recomputed and its fluid, agitator
+// and shaft pages filled and shown as the menus fill them, in the order of the main menu, as far
+// as the design's gates allow.
 
 #include <cstring>
 #include <string>
@@ -8,12 +9,12 @@
 #include "forms/case_file.h"
 #include "forms/forms_state.h"
 #include "numcore/real48.h"
-#include "mixer/agitator_correlations.h"
 #include "mixer/agitator_page.h"
 #include "mixer/case_record.h"
+#include "mixer/design_steps.h"
 #include "mixer/fluid_menu.h"
 #include "mixer/impellers.h"
-#include "mixer/main_menu.h"
+#include "design/mixer_design.h"
 #include "mixer/mixer_state.h"
 #include "mixer/shaft_menu.h"
 #include "casetool/case_report.h"
@@ -126,70 +127,70 @@ void NoteCountAsLoaded(CalculationTrace& trace, const std::vector<std::uint8_t>&
 }  // namespace
 
 CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
-  NullConsole console;
-  MixerState state(console);
-  state.Forms.Library = library;
-  SetStartValues(state);  // a program just started, then L)oad
   CaseReport report;
   report.Program = CaseProgram::Mixer;
-  TakeLoadedCase(record, state, &report.Load);
-  NoteCountAsLoaded(report.Load, record, state.Agitator);
+  std::string refusal;  // the caller has checked the record's size
+  MixerDesign design = MixerDesign::FromRecord(record, refusal, &report.Load);
+  NoteCountAsLoaded(report.Load, record, design.Case().Agitator);
 
-  FormsState& forms = state.Forms;
-  VesselData& vessel = state.Vessel;
-  FluidData& fluid = state.Fluid;
-  AgitatorData& agitator = state.Agitator;
+  // The pages are drawn as the menus draw them; the console is never asked for a key.
+  NullConsole console;
+  FormsState forms(console, kMixerRecordSize);
+  forms.Library = library;
 
-  if (vessel.VesselEntered) {
+  const MixerCase& blocks = design.Case();
+  if (blocks.Vessel.VesselEntered) {
     CalculationTrace basis;
-    ShowVesselPage(forms, vessel, fluid.FluidEntered, fluid.LiquidVolume, &basis);
+    ShowVesselPage(forms, design.VesselForPage(), blocks.Fluid.FluidEntered,
+                   blocks.Fluid.LiquidVolume, &basis);
     report.Pages.push_back(CapturePage(forms, kVesselPage, "Vessel", VesselPageFields(), basis));
   } else {
     report.Skipped.push_back(
         {kVesselPage, "Vessel", "no vessel in the case: V)essel would ask for one first"});
   }
 
-  if (fluid.FluidEntered) {
-    CalculationTrace basis;
-    basis.Remark("mixture", "computed by the load from the phases (see the case load)");
-    ShowFluidPage(forms, fluid, vessel, &basis);
-    report.Pages.push_back(CapturePage(forms, kFluidPage, "Fluid", kFluidFields, basis));
+  CalculationTrace fluidBasis, agitatorBasis, shaftBasis;
+  fluidBasis.Remark("mixture", "computed by the load from the phases (see the case load)");
+  design.Recompute(MixerDesign::Traces{&fluidBasis, &agitatorBasis, &shaftBasis});
+
+  if (blocks.Fluid.FluidEntered) {
+    FluidData fluid = blocks.Fluid;
+    ShowFluidPage(forms, fluid, design.Volumes());
+    report.Pages.push_back(CapturePage(forms, kFluidPage, "Fluid", kFluidFields, fluidBasis));
   } else {
     report.Skipped.push_back({kFluidPage, "Fluid",
                               "no fluid with a mixture in the case: F)luid would ask for the "
                               "phases first"});
   }
 
-  if (!(fluid.FluidEntered && vessel.VesselEntered)) {
+  const AgitatorData& agitator = blocks.Agitator;
+  if (!AgitatorGate(blocks).empty()) {
     report.Skipped.push_back(
         {kAgitatorPage, "Agitator", "A)gitator needs the vessel and the fluid data first"});
-  } else if (!agitator.TypeEntered) {
+  } else if (design.Summary() == nullptr) {
     report.Skipped.push_back({kAgitatorPage, "Agitator",
                               "no impeller type in the case: A)gitator would ask for one first"});
   } else {
-    CalculationTrace basis;
-    RecomputeAgitator(agitator, fluid, vessel, &basis);
-    FillAgitatorPage(forms, agitator, fluid, vessel, &basis);
+    FillAgitatorPage(forms, agitator, *design.Summary());
     DisplayPage(forms, kAgitatorPage, false);
-    agitator.AgitatorDone = true;
-    report.Pages.push_back(CapturePage(forms, kAgitatorPage, "Agitator", kAgitatorFields, basis));
+    report.Pages.push_back(
+        CapturePage(forms, kAgitatorPage, "Agitator", kAgitatorFields, agitatorBasis));
   }
 
-  if (!agitator.AgitatorDone) {
+  if (!ShaftGate(blocks).empty()) {
     report.Skipped.push_back(
         {kShaftPage, "Shaft", "D)esign of the shaft needs the agitator results first"});
-  } else if (agitator.ImpellerType == '6' || agitator.ImpellerType == '7') {
+  } else if (IsCloseClearance(agitator)) {
     report.Skipped.push_back(
         {kShaftPage, "Shaft", "anchors and helical ribbons have no shaft sizing (page 16)"});
-  } else if (!agitator.ElevationsValid) {
+  } else if (design.Shaft() == nullptr) {
     report.Skipped.push_back({kShaftPage, "Shaft",
                               "no impeller positions in the case: D)esign would ask for them "
                               "first (page 13)"});
   } else {
-    CalculationTrace basis;
-    FillShaftPage(forms, agitator, vessel, &basis);
+    FillShaftPage(forms, agitator, *design.Shaft());
     DisplayPage(forms, kShaftPage, false);
-    report.Pages.push_back(CapturePage(forms, kShaftPage, "Shaft", kShaftFields, basis));
+    report.Pages.push_back(CapturePage(forms, kShaftPage, "Shaft", kShaftFields, shaftBasis));
   }
   RecordCaseValues(report, record);
   return report;

@@ -13,6 +13,7 @@
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
 #include "mixer/agitator_page.h"
+#include "mixer/design_steps.h"
 #include "mixer/fluid_data.h"
 #include "mixer/impellers.h"
 #include "vessel/vessel_data.h"
@@ -74,19 +75,6 @@ void EnterDiameter(FormsState& forms, AgitatorData& agitator) {
       PageValues(forms, kAgitatorPage, forms.WorkRecord).GetReal48(kDiameterField);
 }
 
-// Power, flow and blend time from the power and pumping numbers as they stand. The anchor and
-// the ribbon keep the flow and blend time of their own calculation: theirs do not come from a
-// pumping number.
-void RecomputeFromOverride(AgitatorData& agitator, const FluidData& fluid,
-                           const VesselData& vessel) {
-  agitator.AgitatorPower =
-      ImpellerPowerHp(agitator, fluid, vessel, agitator.ImpellerCount, agitator.PowerNumber,
-                      agitator.ImpellerSpeed, agitator.ImpellerDiameter, fluid.MixtureDensity);
-  if (agitator.ImpellerType == '6' || agitator.ImpellerType == '7') return;
-  FlowAndVelocity(agitator, vessel);
-  BlendTimeFromFlow(agitator, fluid, vessel);
-}
-
 }  // namespace
 
 void AgitatorMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
@@ -102,7 +90,7 @@ void AgitatorMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fl
     SelectImpellerType(forms, agitator, fluid, vessel);
   }
   for (;;) {
-    FillAgitatorPage(forms, agitator, fluid, vessel);
+    FillAgitatorPage(forms, agitator, SummarizeAgitator(agitator, fluid, vessel));
     DisplayPage(forms, kAgitatorPage, false);
     agitator.AgitatorDone = true;
     HideCursor(screen);

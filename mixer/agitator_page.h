@@ -8,6 +8,7 @@
 #include "forms/page_requirements.h"
 #include "numcore/real48.h"
 #include "heattransfer/heat_transfer.h"
+#include "mixer/design_steps.h"
 
 class CalculationTrace;
 struct AgitatorData;
@@ -27,11 +28,8 @@ HeatTransferInputs MixerHeatTransferInputs(const AgitatorData& agitator, const F
 // Page 6 as the agitator menu and the summary need it.
 std::vector<PageRequirement> AgitatorSummaryPages();
 
-// The 39 fields of page 6 into the WorkRecord, then the whole WorkRecord into the
-// ScreenDataRecord. A value with no result (a turnover with no flow, power per volume with no
-// batch) is stored without a value and shows as a row of '*'.
-void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator, const FluidData& fluid,
-                      const VesselData& vessel, CalculationTrace* trace = nullptr);
-
-// Page 6 as the agitator menu and the summary need it.
-std::vector<PageRequirement> AgitatorSummaryPages();
+// The 39 fields of page 6 into the WorkRecord (the description, then the values of
+// SummarizeAgitator), then the whole WorkRecord into the ScreenDataRecord. A value with no
+// result is stored without a value and shows as a row of '*'.
+void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator,
+                      const AgitatorSummary& summary);

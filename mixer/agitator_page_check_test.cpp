@@ -36,7 +36,7 @@ class AgitatorPageCheckTest : public MixerDialogueTest {
 
 TEST_F(AgitatorPageCheckTest, EachResultInItsField) {
   Results();
-  FillAgitatorPage(forms, agitator, fluid, vessel);
+  FillAgitatorPage(forms, agitator, SummarizeAgitator(agitator, fluid, vessel));
   struct Case {
     int field;
     double value;
@@ -58,7 +58,7 @@ TEST_F(AgitatorPageCheckTest, HeatTransferFromTheBatchAndTheVessel) {
   // Re 1e5, Pr = 2.42 x 1 x 1 / 0.35 = 6.9142857, D 20 in in T 60 in, k 0.35; L = (1000 -
   // 122.4) / 7.48 x 12 / 19.634954 = 71.70449 in, depth 86.70449 in; 1 cP gives e = 0.713728.
   Results();
-  FillAgitatorPage(forms, agitator, fluid, vessel);
+  FillAgitatorPage(forms, agitator, SummarizeAgitator(agitator, fluid, vessel));
   struct Case {
     int field;
     double value;  // as computed; x 1.5 five fields on, x 1.3 ten fields on
@@ -87,7 +87,7 @@ TEST_F(AgitatorPageCheckTest, HeatTransferOfAViscousBatchAtLowReynoldsNumber) {
   fluid.MixtureViscosity = 3000.0;
   fluid.MixtureHeatCapacity = 0.5;
   fluid.MixtureConductivity = 0.1;
-  FillAgitatorPage(forms, agitator, fluid, vessel);
+  FillAgitatorPage(forms, agitator, SummarizeAgitator(agitator, fluid, vessel));
   EXPECT_NEAR(static_cast<double>(Field(8)), 36300.0, 1e-6);
   const double kCoefficients[] = {
       9.8363861377,   // h0

@@ -40,7 +40,7 @@ TEST_F(AgitatorPageTest, ValuesWithoutAResultAreStoredWithoutOne) {
   fluid.LiquidVolume = 0.0;        // no batch: no power per volume
   agitator.AgitatorPower = 1.0;
   agitator.PositionFactor = 1.0;
-  FillAgitatorPage(forms, agitator, fluid, vessel);
+  FillAgitatorPage(forms, agitator, SummarizeAgitator(agitator, fluid, vessel));
   EXPECT_FALSE(Field(18).IsValid());
   EXPECT_FALSE(Field(22).IsValid());
   EXPECT_TRUE(Field(19).IsValid());
@@ -56,7 +56,7 @@ TEST_F(AgitatorPageTest, DescriptionCutToTheFieldAndCountAsAWholeNumber) {
   agitator.PositionFactor = 1.1;
   agitator.AgitatorPower = 2.0;
   agitator.BulkVelocity = 30.0;
-  FillAgitatorPage(forms, agitator, fluid, vessel);
+  FillAgitatorPage(forms, agitator, SummarizeAgitator(agitator, fluid, vessel));
   PageValues page(forms, kAgitatorPage, forms.ScreenDataRecord);
   EXPECT_EQ(page.GetString(1), std::string(66, 'x'));
   EXPECT_EQ(page.GetInteger(2), 3);

@@ -143,7 +143,7 @@ void LoadCase(MixerState& state) {
   TakeLoadedCase(record, state);
 }
 
-void TakeLoadedCase(const std::vector<std::uint8_t>& record, MixerState& state,
+void TakeLoadedCase(const std::vector<std::uint8_t>& record, MixerCase& state,
                     CalculationTrace* trace) {
   TakeCaseRecord(record, state.Vessel, state.Fluid, state.Agitator);
   // Phases that make no mixture leave the fluid to be entered again rather than keep the

@@ -16,6 +16,7 @@
 
 class CalculationTrace;
 struct MixerState;
+struct MixerCase;
 struct VesselData;
 struct FluidData;
 struct AgitatorData;
@@ -144,7 +145,7 @@ void TakeCaseRecord(const std::vector<std::uint8_t>& bytes, VesselData& vessel, 
 void LoadCase(MixerState& state);
 // What L)oad does with the record once it is read: the values taken, the mixture recomputed
 // (phases without one leave the fluid to be entered again), AgitatorDone cleared.
-void TakeLoadedCase(const std::vector<std::uint8_t>& record, MixerState& state,
+void TakeLoadedCase(const std::vector<std::uint8_t>& record, MixerCase& state,
                     CalculationTrace* trace = nullptr);
 // S)ave: the case under a name asked for on page 17.
 void SaveCase(MixerState& state);

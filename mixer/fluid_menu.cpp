@@ -12,6 +12,7 @@
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
+#include "mixer/design_steps.h"
 #include "mixer/fluid_data.h"
 #include "mixer/fluid_properties.h"
 #include "vessel/vessel_data.h"
@@ -32,18 +33,8 @@ constexpr int kFirstDisperseStep = 6;
 constexpr int kStepsOfAPhase = 5;
 
 
-constexpr Real kGallonsPerCubicFoot = 7.48;
-
 constexpr std::string_view kMenuPrompt = " A)ccept     B)ulk     D)isperse     H)elp     P)rint ";
 constexpr std::string_view kHelpMessage = " Press Enter to Return to Fluid Input Menu";
-
-// The volume of both heads and the shell, and up to the top of the straight side, gal.
-Real TotalVesselVolume(const VesselData& vessel) {
-  return 2.0 * vessel.HeadVolume + kGallonsPerCubicFoot * vessel.ShellVolume;
-}
-Real StraightSideVesselVolume(const VesselData& vessel) {
-  return vessel.HeadVolume + kGallonsPerCubicFoot * vessel.ShellVolume;
-}
 
 // The bulk fields (volume, density, viscosity, heat capacity, conductivity), then the disperse
 // ones, then the mixture's: in field order one column of each row.
@@ -90,8 +81,9 @@ void EnterBulkData(FormsState& forms, FluidData& fluid, const VesselData& vessel
   BlockCursor(forms.Screen);
   PageValues screen(forms, kFluidPage, forms.ScreenDataRecord);
   if (vessel.VesselEntered) {
-    screen.SetReal(kTotalVolumeField, TotalVesselVolume(vessel));
-    screen.SetReal(kStraightSideVolumeField, StraightSideVesselVolume(vessel));
+    const VesselVolumes volumes = VesselVolumesOf(vessel);
+    screen.SetReal(kTotalVolumeField, volumes.Total);
+    screen.SetReal(kStraightSideVolumeField, volumes.StraightSide);
   }
   screen.SetReal(kBulkHeatCapacityField, 0.5);
   screen.SetReal(kBulkConductivityField, 0.09);
@@ -119,23 +111,16 @@ void ShowFluidHelp(FormsState& forms) {
 
 }  // namespace
 
-void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
-                   CalculationTrace* trace) {
+void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselVolumes& volumes) {
   PageValues work(forms, kFluidPage, forms.WorkRecord);
   for (int field = 1; field <= 15; ++field) work.SetReal(field, *PhaseValue(fluid, field));
-  const Real Vh = vessel.HeadVolume, Vs = vessel.ShellVolume;
-  work.SetReal(kTotalVolumeField, TotalVesselVolume(vessel));
-  work.SetReal(kStraightSideVolumeField, Traced(trace, {.Quantity = "StraightSideVesselVolume",
-                                                        .Formula = "{Vh} + 7.48 * {Vs}",
-                                                        .Inputs = {{"Vh", Vh}, {"Vs", Vs}},
-                                                        .Value = StraightSideVesselVolume(vessel),
-                                                        .Unit = "gal"}));
+  work.SetReal(kTotalVolumeField, volumes.Total);
+  work.SetReal(kStraightSideVolumeField, volumes.StraightSide);
   forms.WorkToScreenData();
 }
 
-void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
-                   CalculationTrace* trace) {
-  FillFluidPage(forms, fluid, vessel, trace);
+void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselVolumes& volumes) {
+  FillFluidPage(forms, fluid, volumes);
   forms.CurrentPage = kFluidPage;
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;
@@ -154,13 +139,13 @@ void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
     if (MixtureProblem(fluid).empty()) {
       forms.ClearScreenData();
     } else {
-      FillFluidPage(forms, fluid, vessel);
+      FillFluidPage(forms, fluid, VesselVolumesOf(vessel));
     }
     EnterBulkData(forms, fluid, vessel);
     EnterDisperseData(forms, fluid);
     Mix(forms, fluid);
   }
-  ShowFluidPage(forms, fluid, vessel);
+  ShowFluidPage(forms, fluid, VesselVolumesOf(vessel));
   for (;;) {
     HideCursor(screen);
     switch (PromptKey(screen, kMenuPrompt, "ABDHP")) {
@@ -182,7 +167,7 @@ void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel) {
         ShowPage(forms, kFluidPage, kPrinterMode, false, 0, false, forms.ExitKeys, forms.ResultKey);
         break;
     }
-    ShowFluidPage(forms, fluid, vessel);
+    ShowFluidPage(forms, fluid, VesselVolumesOf(vessel));
   }
 }
 

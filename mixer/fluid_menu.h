@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
+#include "mixer/design_steps.h"
 
-class CalculationTrace;
 struct FormsState;
 struct FluidData;
 struct VesselData;
@@ -13,12 +13,11 @@ struct VesselData;
 // Runs the fluid dialogue; the first entry (FluidEntered false) goes through both phases.
 void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel);
 
-// Page 5 from the phases, the mixture and the vessel volumes into the WorkRecord, copied whole
-// into the ScreenDataRecord; ShowFluidPage then shows it with all its values.
-void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
-                   CalculationTrace* trace = nullptr);
-void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselData& vessel,
-                   CalculationTrace* trace = nullptr);
+// Page 5 from the phases, the mixture and the vessel volumes (VesselVolumesOf) into the
+// WorkRecord, copied whole into the ScreenDataRecord; ShowFluidPage then shows it with all its
+// values.
+void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselVolumes& volumes);
+void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselVolumes& volumes);
 
 // The fluid page and its help page.
 std::vector<PageRequirement> FluidPages();

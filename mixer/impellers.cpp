@@ -12,6 +12,7 @@
 #include "heattransfer/heat_transfer.h"
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
+#include "mixer/design_steps.h"
 #include "mixer/fluid_data.h"
 #include "vessel/vessel_data.h"
 
@@ -28,10 +29,9 @@ constexpr int kStraightSideField = 3;
 constexpr int kOverallHeightField = 4;
 constexpr int kFirstElevationField = 5;
 
-constexpr int kMaxCount = kPositionsShown;
+constexpr int kMaxCount = kMostPlacedImpellers;
+static_assert(kMaxCount == kPositionsShown);
 
-constexpr std::string_view kCountRefused =
-    " The positions page holds 1 to 6 impellers -- count kept";
 
 struct ImpellerType {
   char Code;
@@ -52,11 +52,6 @@ void Show(FormsState& forms, int page, bool overlay, int editField, bool drawVal
   ShowPage(forms, page, kScreenMode, overlay, editField, drawValues, keys, forms.ResultKey);
 }
 
-// The liquid depth Z = L + HeadDepth, in.
-Real LiquidDepth(const FluidData& fluid, const VesselData& vessel) {
-  return LiquidLevelAboveTangent(fluid.LiquidVolume, vessel.HeadVolume, vessel.CrossSectionArea) +
-         vessel.HeadDepth;
-}
 
 // Appending keeps at most the 80 characters the description holds.
 void AppendDescription(AgitatorData& agitator, std::string_view text) {
@@ -172,8 +167,7 @@ void EnterSpeed(FormsState& forms, AgitatorData& agitator, const VesselData& ves
   forms.ClearScreenData();
   Show(forms, kSpeedPage, true, 1, true, "");
   agitator.ImpellerSpeed = PageValues(forms, kSpeedPage, forms.ScreenDataRecord).GetReal48(1);
-  if (agitator.ImpellerSpeed == 0) agitator.ImpellerSpeed = 50.0;
-  agitator.DiameterRatio = agitator.ImpellerDiameter / vessel.VesselDiameter;
+  TakeSpeed(agitator, vessel);
 }
 
 void EnterImpellerCount(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
@@ -221,15 +215,13 @@ void PlaceImpellers(FormsState& forms, AgitatorData& agitator, const FluidData& 
   forms.OverlayFlag = true;
   forms.DrawValuesFlag = true;
   LoadFieldSequence(forms);
-  Real Z = LiquidDepth(fluid, vessel);
-  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
+  const Real Z = ProposePositions(agitator, fluid, vessel);
   PageValues screen(forms, kPositionsPage, forms.ScreenDataRecord);
   screen.SetReal(kDepthField, Z);
   screen.SetReal(kHeadDepthField, vessel.HeadDepth);
   screen.SetReal(kStraightSideField, vessel.StraightSide);
   screen.SetReal(kOverallHeightField, agitator.VesselOverallHeight);
   int k = ImpellerLoopCount(agitator.ImpellerCount);
-  if (!agitator.ElevationsValid) DefaultElevations(agitator, Z, vessel.VesselDiameter);
   for (int i = 1; i <= kPositionsShown; ++i)
     screen.SetReal(kFirstElevationField + i - 1, agitator.ImpellerElevation[i - 1]);
   for (int i = 1; i <= std::min(k, kPositionsShown); ++i) {
@@ -238,10 +230,7 @@ void PlaceImpellers(FormsState& forms, AgitatorData& agitator, const FluidData& 
     for (int j = 1; j <= kPositionsShown; ++j)
       agitator.ImpellerElevation[j - 1] = screen.GetReal48(kFirstElevationField + j - 1);
   }
-  for (int i = 1; i <= k; ++i)
-    agitator.ImpellerOverhang[i - 1] =
-        agitator.VesselOverallHeight - agitator.ImpellerElevation[i - 1];
-  agitator.ElevationsValid = true;
+  TakePositions(agitator);
 }
 
 std::vector<PageRequirement> ImpellerPages() {

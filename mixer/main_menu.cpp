@@ -1,7 +1,5 @@
 #include "mixer/main_menu.h"
 
-#include <cstring>
-#include <initializer_list>
 
 #include "forms/field_editor.h"
 #include "forms/file_list.h"
@@ -13,6 +11,7 @@
 #include "forms/utilities.h"
 #include "mixer/agitator_menu.h"
 #include "mixer/case_record.h"
+#include "mixer/design_steps.h"
 #include "mixer/fluid_menu.h"
 #include "mixer/mixer_state.h"
 #include "mixer/shaft_menu.h"
@@ -22,9 +21,6 @@ namespace {
 
 constexpr const char* kSequenceFileName = "mix.inp";
 constexpr const char* kScreenFileName = "MIX.PIC";
-
-// Placeholder of the values New puts back: small, never zero, so every division is defined.
-constexpr Real kPlaceholder = 0.001;
 
 // Steps 2-4 of the loop: page 1 from scratch with "V" in the command field, the field edited;
 // the letter in upper case. Enter or Esc on the untouched field leave the "V". A cursor or
@@ -58,12 +54,9 @@ void ShowHelp(FormsState& forms) {
 // power of an earlier batch or vessel.
 template <class Command>
 void ClearingTheAgitatorOnChange(MixerState& state, Command command) {
-  VesselData vessel = state.Vessel;
-  FluidData fluid = state.Fluid;
+  const MixerCase before = state;
   command();
-  if (std::memcmp(&vessel, &state.Vessel, sizeof vessel) != 0 ||
-      std::memcmp(&fluid, &state.Fluid, sizeof fluid) != 0)
-    state.Agitator.AgitatorDone = false;
+  ClearAgitatorOnChange(before, state);
 }
 
 }  // namespace
@@ -100,63 +93,6 @@ void StartProgram(MixerState& state, const std::string& sequenceFile,
   InitFileUnit(forms);
 }
 
-void SetStartValues(MixerState& state) {
-  VesselData& vessel = state.Vessel;
-  AgitatorData& agitator = state.Agitator;
-  state.Fluid.FluidEntered = false;
-  vessel.VesselEntered = false;
-  agitator.TypeEntered = false;
-  agitator.ElevationsValid = false;
-  agitator.AgitatorDone = false;
-  vessel.HeadTypeName = "";
-  agitator.ImpellerDescription = "";
-  agitator.RibbonPitchRatio = 0.95;
-  vessel.AllowableStress = 17500.0;
-  vessel.JointEfficiency = 0.85;
-  vessel.CorrosionAllowance = 0.06;
-  vessel.PlateDensity = 0.283;
-  vessel.LiquidLevelText = "Empty";
-}
-
-void ResetCase(MixerState& state) {
-  VesselData& vessel = state.Vessel;
-  FluidData& fluid = state.Fluid;
-  AgitatorData& agitator = state.Agitator;
-
-  agitator.ImpellerType = '1';
-  for (Real48* value : {&vessel.VesselDiameter, &vessel.StraightSide, &vessel.HeadVolume,
-                        &vessel.CrossSectionArea, &vessel.ShellVolume, &vessel.HeadArea,
-                        &vessel.HeadDepth, &vessel.ShellArea, &vessel.DesignPressure})
-    *value = kPlaceholder;
-  for (Real48* value :
-       {&fluid.BulkVolume, &fluid.BulkDensity, &fluid.BulkViscosity, &fluid.BulkHeatCapacity,
-        &fluid.BulkConductivity, &fluid.DisperseVolume, &fluid.DisperseDensity,
-        &fluid.DisperseViscosity, &fluid.DisperseHeatCapacity, &fluid.DisperseConductivity})
-    *value = kPlaceholder;
-  agitator.BladeCount = 4;
-  agitator.ImpellerDiameter = kPlaceholder;
-  agitator.ImpellerCount = 1.0;
-  agitator.ImpellerSpeed = 10.0;
-  for (Real48* value : {&agitator.BladeRatio, &agitator.DiameterRatio, &agitator.ReynoldsNumber,
-                        &agitator.BlendTime, &agitator.ShearRate, &agitator.PumpingCapacity,
-                        &agitator.BulkVelocity, &agitator.AnchorHeightRatio, &agitator.SpareReal})
-    *value = kPlaceholder;
-  vessel.HeadTypeName = "";
-  agitator.ImpellerDescription = "";
-  vessel.CaseTitle = "";
-  fluid.FluidEntered = false;
-  agitator.TypeEntered = false;
-  vessel.VesselEntered = false;
-  agitator.ElevationsValid = false;
-  agitator.AgitatorDone = false;
-  vessel.LiquidLevelText = "Empty";
-  agitator.RibbonPitchRatio = 0.95;
-  vessel.AllowableStress = 13750.0;
-  vessel.JointEfficiency = 0.70;
-  vessel.CorrosionAllowance = 0.0;
-  vessel.PlateDensity = 0.283;
-}
-
 void MainMenu(MixerState& state, const MixerModules& modules) {
   FormsState& forms = state.Forms;
   bool showMessage = true;
@@ -172,16 +108,16 @@ void MainMenu(MixerState& state, const MixerModules& modules) {
         ClearingTheAgitatorOnChange(state, [&] { modules.Fluid(state); });
         break;
       case 'A':
-        if (state.Fluid.FluidEntered && state.Vessel.VesselEntered)
+        if (AgitatorGate(state).empty())
           modules.Agitator(state);
         else
-          Refuse(forms.Screen, " You must input vessel and fluid data");
+          Refuse(forms.Screen, AgitatorGate(state));
         break;
       case 'D':
-        if (state.Agitator.AgitatorDone)
+        if (ShaftGate(state).empty())
           modules.Shaft(state);
         else
-          Refuse(forms.Screen, " You must Run Agitator Routine First");
+          Refuse(forms.Screen, ShaftGate(state));
         break;
       case 'C':
         ChangeDataDirectory(forms);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
+#include "mixer/design_steps.h"
 
 class TextScreen;
 struct MixerState;
@@ -31,10 +32,7 @@ void StartProgram(MixerState& state);
 void StartProgram(MixerState& state, const std::string& sequenceFile,
                   const std::string& screenFile);
 
-// The values the program starts with (no N)ew at start: the plate data differ from New's).
-void SetStartValues(MixerState& state);
-// N)ew: every value a case file holds back to its New value, the progress flags cleared.
-void ResetCase(MixerState& state);
+// SetStartValues and ResetCase (N)ew) of the design, with the state's case blocks.
 
 // The main command loop; returns when the user has confirmed Q)uit.
 void MainMenu(MixerState& state, const MixerModules& modules);

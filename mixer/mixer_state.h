@@ -4,20 +4,17 @@
 // agitator), which also carry the progress flags VesselEntered, FluidEntered and AgitatorDone.
 
 #include "forms/forms_state.h"
-#include "mixer/agitator_data.h"
-#include "mixer/fluid_data.h"
-#include "vessel/vessel_data.h"
+#include "mixer/design_steps.h"
 
 class Console;
 
 constexpr int kMixerRecordSize = 293;  // bytes of the ScreenDataRecord and the WorkRecord
 constexpr int kMixerPageCount = 28;
 
-struct MixerState {
+// The case blocks Vessel, Fluid and Agitator are the design's (MixerCase), which the menus
+// compute through the steps of mixer/design_steps.h.
+struct MixerState : MixerCase {
   explicit MixerState(Console& console) : Forms(console, kMixerRecordSize) {}
 
-  FormsState Forms;         // CurrentPage, CurrentStep, ResultKey, ScreenDataRecord, WorkRecord
-  VesselData Vessel{};      // VesselDiameter, CrossSectionArea, plate data, VesselEntered, ...
-  FluidData Fluid{};        // the two phases, the mixture, LiquidVolume, FluidEntered
-  AgitatorData Agitator{};  // ImpellerType, ImpellerDiameter, results, AgitatorDone
+  FormsState Forms;  // CurrentPage, CurrentStep, ResultKey, ScreenDataRecord, WorkRecord
 };

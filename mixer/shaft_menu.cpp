@@ -13,6 +13,7 @@
 #include "forms/utilities.h"
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
+#include "mixer/design_steps.h"
 #include "mixer/fluid_data.h"
 #include "mixer/impellers.h"
 #include "mixer/shaft.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kShaftPage = 14;
+constexpr int kShaftPageFields = 16;
 constexpr int kCloseClearanceNoticePage = 16;
 constexpr int kShaftHelpPage = 28;
 constexpr int kNoticeMs = 2500;
@@ -45,7 +47,8 @@ std::string_view MissingSizeText(const ShaftDesign& shaft) {
 // The shaft of the current impeller positions onto page 14, with the notice at the cursor when
 // the top-supported shaft has no stock size.
 ShaftDesign SizeShaft(FormsState& forms, AgitatorData& agitator, const VesselData& vessel) {
-  ShaftDesign shaft = FillShaftPage(forms, agitator, vessel);
+  ShaftDesign shaft = DesignShaft(agitator, vessel);
+  FillShaftPage(forms, agitator, shaft);
   if (shaft.TopIndex == kNoStockSize) {
     forms.Screen.Write(kTopSupportedExceeded);
     forms.Screen.WaitForKey();  // the key is left for the menu
@@ -61,51 +64,10 @@ void ShowShaftHelp(FormsState& forms) {
 
 }  // namespace
 
-ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator, const VesselData& vessel,
-                          CalculationTrace* trace) {
-  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
-  Trace(trace, {.Quantity = "VesselOverallHeight",
-                .Formula = "{H} + 2 * {Hd}",
-                .Inputs = {{"H", vessel.StraightSide}, {"Hd", vessel.HeadDepth}},
-                .Value = agitator.VesselOverallHeight,
-                .Unit = "in",
-                .Note = "the bearing span is a tenth of it"});
-  // The lever arms are measured from the top of the vessel as it stands now: a vessel rated
-  // anew since the impellers were placed moves the top, not the impellers.
-  for (int i = 1; i <= ImpellerLoopCount(agitator.ImpellerCount); ++i) {
-    const Real Hv = agitator.VesselOverallHeight, E = agitator.ImpellerElevation[i - 1];
-    agitator.ImpellerOverhang[i - 1] =
-        Traced(trace, {.Quantity = "ImpellerOverhang[" + std::to_string(i) + "]",
-                       .Formula = "{Hv} - {E}",
-                       .Inputs = {{"Hv", Hv}, {"E", E}},
-                       .Value = Hv - E,
-                       .Unit = "in"});
-  }
-  ShaftDesign shaft = ComputeShaft(agitator, trace);
+void FillShaftPage(FormsState& forms, const AgitatorData& agitator, const ShaftDesign& shaft) {
   PageValues page(forms, kShaftPage, forms.ScreenDataRecord);
-  for (int i = 1; i <= kPositionsShown; ++i) page.SetReal(i, agitator.ImpellerOverhang[i - 1]);
-  page.SetReal(7, shaft.Torque / 12.0);  // ft lb
-  page.SetReal(8, shaft.BendingMoment);
-  page.SetReal(9, shaft.TopDiameter);
-  page.SetReal(10, shaft.SteadyDiameter);
-  auto weightAt = [&](std::string_view name, const Real48& d, const Real48& W) {
-    return Traced(trace, {.Quantity = name,
-                          .Formula = "{W}",
-                          .Inputs = {{"W", W}},
-                          .Value = W,
-                          .Unit = "lb",
-                          .Note = "the impeller weight at the shaft size " + TraceNumber(d) +
-                                  " in"});
-  };
-  page.SetReal(11,
-               weightAt("TopSupportedImpellerWeight", shaft.TopDiameter, shaft.TopImpellerWeight));
-  page.SetReal(12, weightAt("SteadyBearingImpellerWeight", shaft.SteadyDiameter,
-                            shaft.SteadyImpellerWeight));
-  page.SetReal(13, shaft.TopEquivalentWeight);
-  page.SetReal(14, shaft.SteadyEquivalentWeight);
-  page.SetReal(15, shaft.TopCriticalSpeed);
-  page.SetReal(16, shaft.SteadyCriticalSpeed);
-  return shaft;
+  for (int field = 1; field <= kShaftPageFields; ++field)
+    page.SetReal(field, ShaftPageValue(agitator, shaft, field));
 }
 
 void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
@@ -113,7 +75,7 @@ void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid
   TextScreen& screen = forms.Screen;
   screen.ClrScr();
   forms.CachedPage = 0;  // the cleared screen shows no page
-  if (agitator.ImpellerType == '6' || agitator.ImpellerType == '7') {
+  if (IsCloseClearance(agitator)) {
     forms.CurrentPage = kCloseClearanceNoticePage;
     ShowPage(forms, kCloseClearanceNoticePage, kScreenMode, true, 0, true, "", forms.ResultKey);
     screen.Delay(kNoticeMs);

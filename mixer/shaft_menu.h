@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
+#include "mixer/design_steps.h"
 #include "mixer/shaft.h"
 
-class CalculationTrace;
 struct FormsState;
 struct AgitatorData;
 struct FluidData;
@@ -15,10 +15,9 @@ struct VesselData;
 void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
                const VesselData& vessel);
 
-// Both shafts of the current impeller positions in the vessel (its overall height first), and
-// page 14 from them in the ScreenDataRecord; a shaft with no stock size has '*' in its fields.
-ShaftDesign FillShaftPage(FormsState& forms, AgitatorData& agitator, const VesselData& vessel,
-                          CalculationTrace* trace = nullptr);
+// Page 14 in the ScreenDataRecord from the overhangs and the shafts of DesignShaft; a shaft with
+// no stock size has '*' in its fields.
+void FillShaftPage(FormsState& forms, const AgitatorData& agitator, const ShaftDesign& shaft);
 
 // The shaft page, the notice for the close-clearance impellers and the help page.
 std::vector<PageRequirement> ShaftPages();

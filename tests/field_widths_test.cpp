@@ -168,11 +168,11 @@ TEST(FieldWidthsTest, MixerAgitatorAndShaftPagesHoldEveryValue) {
           const std::string design = Design(V, l, N) + ", type " + type;
           RecomputeAgitator(a, fluid, vessel);
           if (TooStrong(a.AgitatorPower, fluid.LiquidVolume)) continue;
-          FillAgitatorPage(forms, a, fluid, vessel);
+          FillAgitatorPage(forms, a, SummarizeAgitator(a, fluid, vessel));
           DisplayPage(forms, kAgitatorPage, false);
           overflows.Check(forms, kAgitatorPage, design);
           if (type <= '5') {
-            FillShaftPage(forms, a, vessel);
+            FillShaftPage(forms, a, DesignShaft(a, vessel));
             DisplayPage(forms, kShaftPage, false);
             overflows.Check(forms, kShaftPage, design);
           }

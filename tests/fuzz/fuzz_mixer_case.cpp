@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The agitator results and summary page, then the shaft menu: the impeller positions taken
   // as proposed, the page accepted.
   RecomputeAgitator(state.Agitator, state.Fluid, state.Vessel);
-  FillAgitatorPage(forms, state.Agitator, state.Fluid, state.Vessel);
+  FillAgitatorPage(forms, state.Agitator,
+                   SummarizeAgitator(state.Agitator, state.Fluid, state.Vessel));
   DisplayPage(forms, kAgitatorPage, false);
   ShowPage(forms, kAgitatorPage, kPrinterMode, false, 0, false, "", forms.ResultKey);
   state.Agitator.AgitatorDone = true;

@@ -1,0 +1,351 @@
+#include "design/mixer_design.h"
+
+#include <iterator>
+
+#include "mixer/agitator_correlations.h"
+#include "mixer/case_record.h"
+#include "mixer/fluid_properties.h"
+
+namespace {
+
+constexpr std::string_view kFilm = "Btu/h·ft²·°F";
+
+// The fluid page's values, in field order (one column of each row, then the vessel volumes).
+constexpr DesignQuantity kFluidResults[] = {
+    {"BulkVolume", "gal"},
+    {"DisperseVolume", "gal"},
+    {"LiquidVolume", "gal"},
+    {"BulkDensity", "lb/ft³"},
+    {"DisperseDensity", "lb/ft³"},
+    {"MixtureDensity", "lb/ft³"},
+    {"BulkViscosity", "cP"},
+    {"DisperseViscosity", "cP"},
+    {"MixtureViscosity", "cP"},
+    {"BulkHeatCapacity", "Btu/lb·°F"},
+    {"DisperseHeatCapacity", "Btu/lb·°F"},
+    {"MixtureHeatCapacity", "Btu/lb·°F"},
+    {"BulkConductivity", "Btu/h·ft·°F"},
+    {"DisperseConductivity", "Btu/h·ft·°F"},
+    {"MixtureConductivity", "Btu/h·ft·°F"},
+    {"TotalVolume", "gal"},
+    {"StraightSideVesselVolume", "gal"},
+};
+
+// Fields 2-39 of the agitator page (index + 2 = field).
+constexpr DesignQuantity kAgitatorResults[] = {
+    {"ImpellerCount", "-"},
+    {"ImpellerDiameter", "in"},
+    {"ImpellerSpeed", "rpm"},
+    {"DiameterRatio", "-"},
+    {"ReynoldsNumber", "-"},
+    {"PowerNumber", "-"},
+    {"PrandtlNumber", "-"},
+    {"PumpingNumber", "-"},
+    {"BottomPositionFactor", "-"},
+    {"TipSpeed", "ft/min"},
+    {"PositionFactor", "-"},
+    {"ShearRate", "1/s"},
+    {"PumpingCapacity", "ft³/min"},
+    {"MeanShearRate", "1/s"},
+    {"BulkVelocity", "ft/min"},
+    {"BlendTime", "s"},
+    {"TurnoverTime", "s"},
+    {"AgitatorPower", "HP"},
+    {"ShaftTorque", "ft·lbf"},
+    {"PowerTimesPositionFactor", "HP"},
+    {"PowerPer1000Gallons", "HP/1000 gal"},
+    {"MotorRating", "HP"},
+    {"AgitationScale", "-"},
+    {"ProcessFilm", kFilm},
+    {"ReducedFilmHeating", kFilm},
+    {"ReducedFilmCooling", kFilm},
+    {"OverallCoolingReducedFilm", kFilm},
+    {"OverallHeatingReducedFilm", kFilm},
+    {"ProcessFilmTimes1.5", kFilm},
+    {"ReducedFilmHeatingTimes1.5", kFilm},
+    {"ReducedFilmCoolingTimes1.5", kFilm},
+    {"OverallCoolingReducedFilmTimes1.5", kFilm},
+    {"OverallHeatingReducedFilmTimes1.5", kFilm},
+    {"ProcessFilmTimes1.3", kFilm},
+    {"ReducedFilmHeatingTimes1.3", kFilm},
+    {"ReducedFilmCoolingTimes1.3", kFilm},
+    {"OverallCoolingReducedFilmTimes1.3", kFilm},
+    {"OverallHeatingReducedFilmTimes1.3", kFilm},
+};
+
+// Fields 7-16 of the shaft page (index + 7 = field); the overhangs are the inputs' results.
+constexpr DesignQuantity kShaftResults[] = {
+    {"ShaftTorque", "ft·lbf"},
+    {"BendingMoment", "in·lbf"},
+    {"TopSupportedDiameter", "in"},
+    {"SteadyBearingDiameter", "in"},
+    {"TopSupportedImpellerWeight", "lb"},
+    {"SteadyBearingImpellerWeight", "lb"},
+    {"TopSupportedEquivalentWeight", "lb"},
+    {"SteadyBearingEquivalentWeight", "lb"},
+    {"TopSupportedCriticalSpeed", "rpm"},
+    {"SteadyBearingCriticalSpeed", "rpm"},
+};
+
+constexpr DesignQuantity kInputs[] = {
+    {"BulkVolume", "gal", true},
+    {"BulkDensity", "lb/ft³", true},
+    {"BulkViscosity", "cP", true},
+    {"BulkHeatCapacity", "Btu/lb·°F", true},
+    {"BulkConductivity", "Btu/h·ft·°F", true},
+    {"DisperseVolume", "gal", true},
+    {"DisperseDensity", "lb/ft³", true},
+    {"DisperseViscosity", "cP", true},
+    {"DisperseHeatCapacity", "Btu/lb·°F", true},
+    {"DisperseConductivity", "Btu/h·ft·°F", true},
+    {"ImpellerCount", "-", true},
+    {"ImpellerDiameter", "in", true},
+    {"ImpellerSpeed", "rpm", true},
+    {"PowerNumber", "-", true},
+    {"PumpingNumber", "-", true},
+    {"ImpellerElevation[1]", "in", true},
+    {"ImpellerElevation[2]", "in", true},
+    {"ImpellerElevation[3]", "in", true},
+    {"ImpellerElevation[4]", "in", true},
+    {"ImpellerElevation[5]", "in", true},
+    {"ImpellerElevation[6]", "in", true},
+};
+
+// The results: the fluid page, the agitator page, the overhangs, the shaft page.
+const std::vector<DesignQuantity>& AllResults() {
+  static const std::vector<DesignQuantity> all = [] {
+    std::vector<DesignQuantity> v(std::begin(kFluidResults), std::end(kFluidResults));
+    v.insert(v.end(), std::begin(kAgitatorResults), std::end(kAgitatorResults));
+    for (const char* name : {"ImpellerOverhang[1]", "ImpellerOverhang[2]", "ImpellerOverhang[3]",
+                             "ImpellerOverhang[4]", "ImpellerOverhang[5]", "ImpellerOverhang[6]"})
+      v.push_back({name, "in"});
+    for (const DesignQuantity& q : kShaftResults)
+      if (q.Name != "ShaftTorque") v.push_back(q);  // the agitator page's torque is the same
+    return v;
+  }();
+  return all;
+}
+
+template <std::size_t N>
+int IndexOf(const DesignQuantity (&table)[N], std::string_view name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (table[i].Name == name) return static_cast<int>(i);
+  return -1;
+}
+
+// The phase value of an input name of the fluid page, or null.
+Real48* PhaseInput(FluidData& fluid, std::string_view name) {
+  Real48* const values[10] = {
+      &fluid.BulkVolume,           &fluid.BulkDensity,       &fluid.BulkViscosity,
+      &fluid.BulkHeatCapacity,     &fluid.BulkConductivity,  &fluid.DisperseVolume,
+      &fluid.DisperseDensity,      &fluid.DisperseViscosity, &fluid.DisperseHeatCapacity,
+      &fluid.DisperseConductivity,
+  };
+  const int i = IndexOf(kInputs, name);
+  return i >= 0 && i < 10 ? values[i] : nullptr;
+}
+
+DesignValue ValueOf(Real48 value) {
+  if (!value.IsValid()) return {value, "no value"};
+  return {value, ""};
+}
+
+}  // namespace
+
+MixerDesign MixerDesign::AtStart() {
+  MixerDesign d;
+  SetStartValues(d.Case_);
+  d.VesselAsComputed_ = d.Case_.Vessel;
+  return d;
+}
+
+MixerDesign MixerDesign::NewCase() {
+  MixerDesign d = AtStart();
+  ResetCase(d.Case_);
+  d.VesselAsComputed_ = d.Case_.Vessel;
+  return d;
+}
+
+MixerDesign MixerDesign::FromCase(const MixerCase& blocks) {
+  MixerDesign d;
+  d.Case_ = blocks;
+  d.VesselAsComputed_ = blocks.Vessel;
+  return d;
+}
+
+MixerDesign MixerDesign::FromRecord(const std::vector<std::uint8_t>& record, std::string& refusal,
+                                    CalculationTrace* trace) {
+  MixerDesign d = AtStart();
+  refusal.clear();
+  if (record.size() != static_cast<std::size_t>(kMixerCaseRecordSize)) {
+    refusal = "not a mixer case: " + std::to_string(record.size()) + " bytes, not " +
+              std::to_string(kMixerCaseRecordSize);
+    return d;
+  }
+  TakeLoadedCase(record, d.Case_, trace);
+  d.VesselAsComputed_ = d.Case_.Vessel;
+  return d;
+}
+
+std::span<const DesignQuantity> MixerDesign::Inputs() { return kInputs; }
+std::span<const DesignQuantity> MixerDesign::Results() { return AllResults(); }
+
+std::string MixerDesign::Set(std::string_view name, Real value) {
+  AgitatorData& a = Case_.Agitator;
+  if (Real48* phase = PhaseInput(Case_.Fluid, name)) {
+    FluidData changed = Case_.Fluid;
+    const bool density = name == "BulkDensity" || name == "DisperseDensity";
+    *PhaseInput(changed, name) = density ? Real48(DensityFromEntry(value)) : Real48(value);
+    if (std::string_view problem = MixtureProblem(changed); !problem.empty())
+      return std::string(problem);
+    *phase = *PhaseInput(changed, name);
+    FluidChanged_ = true;
+    return "";
+  }
+  if (name == "ImpellerCount") {
+    if (value < 1 || value > kMostPlacedImpellers || value != static_cast<int>(value))
+      return std::string(kCountRefused);
+    if (a.ImpellerCount != Real48(value)) a.ElevationsValid = false;
+    a.ImpellerCount = value;
+    Pending_ |= kCount;
+  } else if (name == "ImpellerDiameter") {
+    a.ImpellerDiameter = value;
+    Pending_ |= kDiameter;
+  } else if (name == "ImpellerSpeed") {
+    a.ImpellerSpeed = value;
+    Pending_ |= kSpeed;
+  } else if (name == "PowerNumber" || name == "PumpingNumber") {
+    if (!(Pending_ & kOverride)) {
+      Override_[0] = a.PowerNumber;
+      Override_[1] = a.PumpingNumber;
+    }
+    Override_[name == "PowerNumber" ? 0 : 1] = value;
+    (name == "PowerNumber" ? a.PowerNumber : a.PumpingNumber) = value;
+    Pending_ |= kOverride;
+  } else if (name.starts_with("ImpellerElevation[") && name.size() == 20 && name[19] == ']' &&
+             name[18] >= '1' && name[18] <= '6') {
+    a.ImpellerElevation[name[18] - '1'] = value;
+    TakePositions(a);  // as typed on the positions page; only the shaft follows
+  } else {
+    return "no input named " + std::string(name);
+  }
+  return "";
+}
+
+void MixerDesign::Recompute(const Traces& traces) {
+  MixerCase& c = Case_;
+  AgitatorData& a = c.Agitator;
+  MixerCase before = c;
+  before.Vessel = VesselAsComputed_;
+  if (FluidChanged_) {
+    before.Fluid.FluidEntered = !before.Fluid.FluidEntered;  // the phases have changed
+    ComputeMixture(c.Fluid, traces.Fluid);  // Set took only phases that make a mixture
+    FluidChanged_ = false;
+  }
+  ClearAgitatorOnChange(before, c);
+  if (!a.AgitatorDone) Pending_ |= kEntry;  // A)gitator runs the correlations on entry
+  VesselAsComputed_ = c.Vessel;
+  Volumes_ = VesselVolumesOf(c.Vessel, traces.Fluid);
+  AgitatorShown_ = HasSummary_ = false;
+  ShaftReady_ = HasShaft_ = HasPreview_ = false;
+  if (AgitatorGate(c).empty() && a.TypeEntered) {
+    if (Pending_ & kCount) {  // N)umber: the positions as proposed
+      ProposePositions(a, c.Fluid, c.Vessel);
+      TakePositions(a);
+    }
+    if (Pending_ & kSpeed) TakeSpeed(a, c.Vessel);
+    if (Pending_ & (kEntry | kSpeed | kDiameter | kCount))
+      RecomputeAgitator(a, c.Fluid, c.Vessel, traces.Agitator);
+    if (Pending_ & kOverride) {
+      a.PowerNumber = Override_[0];
+      a.PumpingNumber = Override_[1];
+      RecomputeFromOverride(a, c.Fluid, c.Vessel);
+    }
+    AgitatorShown_ = true;
+    if (traces.Agitator != nullptr) {
+      Summary_ = SummarizeAgitator(a, c.Fluid, c.Vessel, traces.Agitator);
+      HasSummary_ = true;
+    }
+    a.AgitatorDone = true;  // the agitator page has been shown
+    Pending_ = 0;
+  }
+  ShaftReady_ = ShaftGate(c).empty() && !IsCloseClearance(a) && a.ElevationsValid;
+  if (ShaftReady_ && traces.Shaft != nullptr) {
+    Shaft_ = DesignShaft(a, c.Vessel, traces.Shaft);
+    HasShaft_ = true;
+  }
+}
+
+const AgitatorSummary* MixerDesign::Summary() const {
+  if (!AgitatorShown_) return nullptr;
+  if (!HasSummary_) {
+    Summary_ = SummarizeAgitator(Case_.Agitator, Case_.Fluid, Case_.Vessel);
+    HasSummary_ = true;
+  }
+  return &Summary_;
+}
+
+const ShaftDesign* MixerDesign::Shaft() {
+  if (!ShaftReady_) return nullptr;
+  if (!HasShaft_) {
+    Shaft_ = DesignShaft(Case_.Agitator, Case_.Vessel);
+    HasShaft_ = true;
+  }
+  return &Shaft_;
+}
+
+DesignValue MixerDesign::Get(std::string_view name) const {
+  const MixerCase& c = Case_;
+  if (int i = IndexOf(kFluidResults, name); i >= 0) {
+    if (i == 15 || i == 16) {
+      if (!c.Vessel.VesselEntered) return {{}, "waits for the vessel"};
+      return ValueOf(i == 15 ? Volumes_.Total : Volumes_.StraightSide);
+    }
+    if (!c.Fluid.FluidEntered) return {{}, "waits for the fluid: F)luid asks for the phases"};
+    FluidData fluid = c.Fluid;
+    const Real48* const byField[15] = {
+        &fluid.BulkVolume,       &fluid.DisperseVolume,       &fluid.LiquidVolume,
+        &fluid.BulkDensity,      &fluid.DisperseDensity,      &fluid.MixtureDensity,
+        &fluid.BulkViscosity,    &fluid.DisperseViscosity,    &fluid.MixtureViscosity,
+        &fluid.BulkHeatCapacity, &fluid.DisperseHeatCapacity, &fluid.MixtureHeatCapacity,
+        &fluid.BulkConductivity, &fluid.DisperseConductivity, &fluid.MixtureConductivity,
+    };
+    return ValueOf(*byField[i]);
+  }
+  if (int i = IndexOf(kAgitatorResults, name); i >= 0) {
+    if (!AgitatorGate(c).empty()) return {{}, "waits for the vessel and the fluid"};
+    if (!c.Agitator.TypeEntered) return {{}, "waits for the impeller type"};
+    const AgitatorSummary* summary = Summary();
+    if (summary == nullptr) return {{}, "waits for Recompute"};
+    if (i == 0) return {Real48(summary->WholeCount), ""};
+    return ValueOf(summary->Field[i + 2]);
+  }
+  const bool overhang = name.starts_with("ImpellerOverhang[");
+  const int shaftIndex = IndexOf(kShaftResults, name);
+  if (!overhang && shaftIndex < 0) return {{}, "no result named " + std::string(name)};
+  if (!ShaftGate(c).empty()) return {{}, "waits for the agitator"};
+  if (IsCloseClearance(c.Agitator)) return {{}, "anchors and helical ribbons have no shaft sizing"};
+  if (!ShaftReady_) return {{}, "waits for the impeller positions"};
+  const AgitatorData* agitator = &c.Agitator;
+  const ShaftDesign* shaft = &Shaft_;
+  if (!HasShaft_) {
+    if (!HasPreview_) {
+      PreviewAgitator_ = c.Agitator;
+      Preview_ = DesignShaft(PreviewAgitator_, c.Vessel);
+      HasPreview_ = true;
+    }
+    agitator = &PreviewAgitator_;
+    shaft = &Preview_;
+  }
+  if (overhang) {
+    for (int field = 1; field <= kMostPlacedImpellers; ++field)
+      if (name == "ImpellerOverhang[" + std::to_string(field) + "]")
+        return ValueOf(ShaftPageValue(*agitator, *shaft, field));
+    return {{}, "no result named " + std::string(name)};
+  }
+  return ValueOf(ShaftPageValue(*agitator, *shaft, shaftIndex + 7));
+}
+
+std::vector<std::uint8_t> MixerDesign::Record() const {
+  return BuildCaseRecord(Case_.Vessel, Case_.Fluid, Case_.Agitator);
+}

@@ -1,0 +1,317 @@
+#include "mixer/design_steps.h"
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+#include "design/impeller_formulas.h"
+#include "heattransfer/heat_transfer.h"
+#include "mixer/agitator_correlations.h"
+#include "mixer/agitator_page.h"
+#include "mixer/impellers.h"
+#include "numcore/calculation_trace.h"
+#include "vessel/head_geometry.h"
+
+namespace {
+
+// Placeholder of the values New puts back: small, never zero, so every division is defined.
+constexpr Real kPlaceholder = 0.001;
+
+// The values the agitator page derives from the results, each with its formula as the page
+// forms it.
+void TraceSummaryValues(CalculationTrace& trace, const AgitatorSummary& summary,
+                        const AgitatorData& agitator, const FluidData& fluid,
+                        const HeatTransferInputs& heat) {
+  const Real D = agitator.ImpellerDiameter, N = agitator.ImpellerSpeed, n = agitator.ImpellerCount;
+  const Real P = agitator.AgitatorPower, V = fluid.LiquidVolume;
+  trace.Add({.Quantity = "PrandtlNumber",
+             .Formula = "2.42 * {mu} * {cp} / {k}",
+             .Inputs = {{"mu", fluid.MixtureViscosity},
+                        {"cp", fluid.MixtureHeatCapacity},
+                        {"k", fluid.MixtureConductivity}},
+             .Value = heat.Pr});
+  trace.Add({.Quantity = "TipSpeed",
+             .Formula = "{D}/12 * {N} * pi",
+             .Inputs = {{"D", D}, {"N", N}},
+             .Value = summary.Field[11],
+             .Unit = "ft/min"});
+  const Real48 turnover = summary.Field[18];
+  trace.Add({.Quantity = "TurnoverTime",
+             .Formula = "{V} * 60 / 7.48 / ({n} * {Q})",
+             .Inputs = {{"V", V}, {"n", n}, {"Q", agitator.PumpingCapacity}},
+             .Value = turnover,
+             .Unit = "s",
+             .Outside = !turnover.IsValid(),
+             .Note = turnover.IsValid() ? "" : "no flow: the turnover time has no value"});
+  trace.Add({.Quantity = "PowerPer1000Gallons",
+             .Formula = "{P} * {f} * 1000 / {V}",
+             .Inputs = {{"P", P}, {"f", agitator.PositionFactor}, {"V", V}},
+             .Value = summary.Field[22],
+             .Unit = "HP/1000 gal"});
+}
+
+}  // namespace
+
+std::string_view AgitatorGate(const MixerCase& design) {
+  return design.Fluid.FluidEntered && design.Vessel.VesselEntered ? std::string_view{}
+                                                                  : kAgitatorNeedsVesselAndFluid;
+}
+
+std::string_view ShaftGate(const MixerCase& design) {
+  return design.Agitator.AgitatorDone ? std::string_view{} : kShaftNeedsAgitator;
+}
+
+bool IsCloseClearance(const AgitatorData& agitator) {
+  return agitator.ImpellerType == '6' || agitator.ImpellerType == '7';
+}
+
+void ClearAgitatorOnChange(const MixerCase& before, MixerCase& after) {
+  if (std::memcmp(&before.Vessel, &after.Vessel, sizeof before.Vessel) != 0 ||
+      std::memcmp(&before.Fluid, &after.Fluid, sizeof before.Fluid) != 0)
+    after.Agitator.AgitatorDone = false;
+}
+
+void SetStartValues(MixerCase& design) {
+  VesselData& vessel = design.Vessel;
+  AgitatorData& agitator = design.Agitator;
+  design.Fluid.FluidEntered = false;
+  vessel.VesselEntered = false;
+  agitator.TypeEntered = false;
+  agitator.ElevationsValid = false;
+  agitator.AgitatorDone = false;
+  vessel.HeadTypeName = "";
+  agitator.ImpellerDescription = "";
+  agitator.RibbonPitchRatio = 0.95;
+  vessel.AllowableStress = 17500.0;
+  vessel.JointEfficiency = 0.85;
+  vessel.CorrosionAllowance = 0.06;
+  vessel.PlateDensity = 0.283;
+  vessel.LiquidLevelText = "Empty";
+}
+
+void ResetCase(MixerCase& design) {
+  VesselData& vessel = design.Vessel;
+  FluidData& fluid = design.Fluid;
+  AgitatorData& agitator = design.Agitator;
+
+  agitator.ImpellerType = '1';
+  for (Real48* value : {&vessel.VesselDiameter, &vessel.StraightSide, &vessel.HeadVolume,
+                        &vessel.CrossSectionArea, &vessel.ShellVolume, &vessel.HeadArea,
+                        &vessel.HeadDepth, &vessel.ShellArea, &vessel.DesignPressure})
+    *value = kPlaceholder;
+  for (Real48* value :
+       {&fluid.BulkVolume, &fluid.BulkDensity, &fluid.BulkViscosity, &fluid.BulkHeatCapacity,
+        &fluid.BulkConductivity, &fluid.DisperseVolume, &fluid.DisperseDensity,
+        &fluid.DisperseViscosity, &fluid.DisperseHeatCapacity, &fluid.DisperseConductivity})
+    *value = kPlaceholder;
+  agitator.BladeCount = 4;
+  agitator.ImpellerDiameter = kPlaceholder;
+  agitator.ImpellerCount = 1.0;
+  agitator.ImpellerSpeed = 10.0;
+  for (Real48* value : {&agitator.BladeRatio, &agitator.DiameterRatio, &agitator.ReynoldsNumber,
+                        &agitator.BlendTime, &agitator.ShearRate, &agitator.PumpingCapacity,
+                        &agitator.BulkVelocity, &agitator.AnchorHeightRatio, &agitator.SpareReal})
+    *value = kPlaceholder;
+  vessel.HeadTypeName = "";
+  agitator.ImpellerDescription = "";
+  vessel.CaseTitle = "";
+  fluid.FluidEntered = false;
+  agitator.TypeEntered = false;
+  vessel.VesselEntered = false;
+  agitator.ElevationsValid = false;
+  agitator.AgitatorDone = false;
+  vessel.LiquidLevelText = "Empty";
+  agitator.RibbonPitchRatio = 0.95;
+  vessel.AllowableStress = 13750.0;
+  vessel.JointEfficiency = 0.70;
+  vessel.CorrosionAllowance = 0.0;
+  vessel.PlateDensity = 0.283;
+}
+
+void TakeSpeed(AgitatorData& agitator, const VesselData& vessel) {
+  if (agitator.ImpellerSpeed == 0) agitator.ImpellerSpeed = 50.0;
+  agitator.DiameterRatio = agitator.ImpellerDiameter / vessel.VesselDiameter;
+}
+
+void RecomputeFromOverride(AgitatorData& agitator, const FluidData& fluid,
+                           const VesselData& vessel) {
+  agitator.AgitatorPower =
+      ImpellerPowerHp(agitator, fluid, vessel, agitator.ImpellerCount, agitator.PowerNumber,
+                      agitator.ImpellerSpeed, agitator.ImpellerDiameter, fluid.MixtureDensity);
+  if (IsCloseClearance(agitator)) return;
+  FlowAndVelocity(agitator, vessel);
+  BlendTimeFromFlow(agitator, fluid, vessel);
+}
+
+Real ProposePositions(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel) {
+  const Real Z =
+      LiquidLevelAboveTangent(fluid.LiquidVolume, vessel.HeadVolume, vessel.CrossSectionArea) +
+      vessel.HeadDepth;
+  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
+  if (!agitator.ElevationsValid) DefaultElevations(agitator, Z, vessel.VesselDiameter);
+  return Z;
+}
+
+void TakePositions(AgitatorData& agitator) {
+  for (int i = 1; i <= ImpellerLoopCount(agitator.ImpellerCount); ++i)
+    agitator.ImpellerOverhang[i - 1] =
+        agitator.VesselOverallHeight - agitator.ImpellerElevation[i - 1];
+  agitator.ElevationsValid = true;
+}
+
+AgitatorSummary SummarizeAgitator(const AgitatorData& agitator, const FluidData& fluid,
+                                  const VesselData& vessel, CalculationTrace* trace) {
+  Real D = agitator.ImpellerDiameter;
+  Real N = agitator.ImpellerSpeed;
+  Real n = agitator.ImpellerCount;
+  Real V = fluid.LiquidVolume;
+  Real P = agitator.AgitatorPower;
+  Real Q = agitator.PumpingCapacity;
+  AgitatorSummary s;
+  Real48* f = s.Field;
+  s.WholeCount = WholeCount(n);
+  f[3] = D;
+  f[4] = N;
+  f[5] = D / vessel.VesselDiameter;
+  f[6] = agitator.ReynoldsNumber;
+  f[7] = agitator.PowerNumber;
+  const HeatTransferInputs heat = MixerHeatTransferInputs(agitator, fluid, vessel);
+  f[8] = heat.Pr;
+  f[9] = agitator.PumpingNumber;
+  f[10] = agitator.BottomPositionFactor;
+  f[11] = TipSpeedOf(kMixerConstants, D, N);  // ft/min
+  f[12] = agitator.PositionFactor;
+  f[13] = agitator.ShearRate;
+  f[14] = Q;
+  f[15] = Traced(trace, {.Quantity = "MeanShearRate",
+                         .Formula = "{S} / 2.3",
+                         .Inputs = {{"S", agitator.ShearRate}},
+                         .Value = agitator.ShearRate / 2.3,
+                         .Unit = "1/s"});
+  f[16] = agitator.BulkVelocity;
+  f[17] = agitator.BlendTime;
+  f[18] = V * 60.0 / kGallonsPerCubicFoot / (n * Q);  // turnover time, s
+  f[19] = P;
+  const Real torque = ShaftTorque(agitator, trace);  // in lbf
+  f[20] = Traced(trace, {.Quantity = "ShaftTorque",
+                         .Formula = "{T} / 12",
+                         .Inputs = {{"T", torque}},
+                         .Value = torque / 12.0,
+                         .Unit = "ft lbf"});
+  f[21] = Traced(trace, {.Quantity = "PowerTimesPositionFactor",
+                         .Formula = "{P} * {f}",
+                         .Inputs = {{"P", P}, {"f", agitator.PositionFactor}},
+                         .Value = P * agitator.PositionFactor,
+                         .Unit = "HP"});
+  f[22] = P * agitator.PositionFactor * 1000.0 / V;  // HP per 1000 gal
+  f[23] = MotorRating(P, trace);
+  f[24] = Traced(trace, {.Quantity = "AgitationScale",
+                         .Formula = "{v} / 6",
+                         .Inputs = {{"v", agitator.BulkVelocity}},
+                         .Value = agitator.BulkVelocity / 6.0});
+  const Real48 coefficients[5] = {
+      ProcessFilmBase(heat, trace),
+      ReducedFilmHeating(heat, trace),
+      ReducedFilmCooling(heat, trace),
+      OverallCooling(heat, 1.0, OverallVariant::Reduced, trace),
+      OverallHeating(heat, 1.0, OverallVariant::Reduced, trace),
+  };
+  const char* const names[5] = {"ProcessFilm", "ReducedFilmHeating", "ReducedFilmCooling",
+                                "OverallCoolingReducedFilm", "OverallHeatingReducedFilm"};
+  for (int i = 0; i < 5; ++i) {
+    const Real h = coefficients[i];
+    f[25 + i] = coefficients[i];
+    if (trace == nullptr) {
+      f[30 + i] = h * 1.5;
+      f[35 + i] = h * 1.3;
+      continue;
+    }
+    const std::string name = names[i];
+    f[30 + i] = Traced(trace, {.Quantity = name + "Times1.5",
+                               .Formula = "{h} * 1.5",
+                               .Inputs = {{"h", h}},
+                               .Value = h * 1.5,
+                               .Unit = "Btu/h ft2 F"});
+    f[35 + i] = Traced(trace, {.Quantity = name + "Times1.3",
+                               .Formula = "{h} * 1.3",
+                               .Inputs = {{"h", h}},
+                               .Value = h * 1.3,
+                               .Unit = "Btu/h ft2 F"});
+  }
+  if (trace != nullptr) TraceSummaryValues(*trace, s, agitator, fluid, heat);
+  return s;
+}
+
+VesselVolumes VesselVolumesOf(const VesselData& vessel, CalculationTrace* trace) {
+  const Real Vh = vessel.HeadVolume, Vs = vessel.ShellVolume;
+  VesselVolumes v;
+  v.Total = 2.0 * vessel.HeadVolume + kGallonsPerCubicFoot * vessel.ShellVolume;
+  v.StraightSide =
+      Traced(trace, {.Quantity = "StraightSideVesselVolume",
+                     .Formula = "{Vh} + 7.48 * {Vs}",
+                     .Inputs = {{"Vh", Vh}, {"Vs", Vs}},
+                     .Value = vessel.HeadVolume + kGallonsPerCubicFoot * vessel.ShellVolume,
+                     .Unit = "gal"});
+  return v;
+}
+
+ShaftDesign DesignShaft(AgitatorData& agitator, const VesselData& vessel, CalculationTrace* trace) {
+  agitator.VesselOverallHeight = vessel.StraightSide + 2.0 * vessel.HeadDepth;
+  Trace(trace, {.Quantity = "VesselOverallHeight",
+                .Formula = "{H} + 2 * {Hd}",
+                .Inputs = {{"H", vessel.StraightSide}, {"Hd", vessel.HeadDepth}},
+                .Value = agitator.VesselOverallHeight,
+                .Unit = "in",
+                .Note = "the bearing span is a tenth of it"});
+  // The lever arms are measured from the top of the vessel as it stands now: a vessel rated
+  // anew since the impellers were placed moves the top, not the impellers.
+  for (int i = 1; i <= ImpellerLoopCount(agitator.ImpellerCount); ++i) {
+    const Real Hv = agitator.VesselOverallHeight, E = agitator.ImpellerElevation[i - 1];
+    agitator.ImpellerOverhang[i - 1] =
+        Traced(trace, {.Quantity = "ImpellerOverhang[" + std::to_string(i) + "]",
+                       .Formula = "{Hv} - {E}",
+                       .Inputs = {{"Hv", Hv}, {"E", E}},
+                       .Value = Hv - E,
+                       .Unit = "in"});
+  }
+  ShaftDesign shaft = ComputeShaft(agitator, trace);
+  auto weightAt = [&](std::string_view name, const Real48& d, const Real48& W) {
+    if (trace == nullptr) return;  // the note is a number written out
+    Trace(trace, {.Quantity = name,
+                  .Formula = "{W}",
+                  .Inputs = {{"W", W}},
+                  .Value = W,
+                  .Unit = "lb",
+                  .Note = "the impeller weight at the shaft size " + TraceNumber(d) + " in"});
+  };
+  weightAt("TopSupportedImpellerWeight", shaft.TopDiameter, shaft.TopImpellerWeight);
+  weightAt("SteadyBearingImpellerWeight", shaft.SteadyDiameter, shaft.SteadyImpellerWeight);
+  return shaft;
+}
+
+Real48 ShaftPageValue(const AgitatorData& agitator, const ShaftDesign& shaft, int field) {
+  if (field >= 1 && field <= kMostPlacedImpellers) return agitator.ImpellerOverhang[field - 1];
+  switch (field) {
+    case 7:
+      return shaft.Torque / 12.0;  // ft lb
+    case 8:
+      return shaft.BendingMoment;
+    case 9:
+      return shaft.TopDiameter;
+    case 10:
+      return shaft.SteadyDiameter;
+    case 11:
+      return Real(shaft.TopImpellerWeight);  // as the weight is traced
+    case 12:
+      return Real(shaft.SteadyImpellerWeight);
+    case 13:
+      return shaft.TopEquivalentWeight;
+    case 14:
+      return shaft.SteadyEquivalentWeight;
+    case 15:
+      return shaft.TopCriticalSpeed;
+    case 16:
+      return shaft.SteadyCriticalSpeed;
+  }
+  return Real48::Invalid();
+}
