@@ -27,62 +27,29 @@ constexpr int kChosenPowerField = 19;
 constexpr std::string_view kMenuPrompt =
     " A)ccept C)aseName D)iameter B)hp O)veride R)pm P)rint U)pper Agitators H)elp";
 
-// The steps after a new diameter or speed: the design is recomputed as it stands.
-void RecomputeAfterEntry(GasMixerState& s) {
-  GassedCase c = GassedCaseOf(s);
-  RecomputeGassedAgitator(s);
-  s.Agitator.SizedByPower = false;
-  UpdateGassedLevel(c);
-  ComputeAgitatedTransfer(c);
-  ComputeDispersionIndex(c);
-  RecomputeGassedAgitator(s);
-}
-
 void OverrideNumbers(GasMixerState& s) {
   GassedCase c = GassedCaseOf(s);
   EnterOverrideNumbers(s.Forms, s.Agitator.PowerNumber, s.Agitator.PumpingNumber);
-  ComputeGassedResults(c);
-  ComputePumping(c);
-  UpdateGassedLevel(c);
-  UpdatePowerPerVolume(c);
-  UpdateGassedLevel(c);
-  ComputeAgitatedTransfer(c);
-  ComputeDispersionIndex(c);
-  ShowGassedAgitatorPage(s);
-  s.Agitator.SizedByPower = false;
-}
-
-void SizeFromPower(GasMixerState& s) {
-  GassedCase c = GassedCaseOf(s);
-  SizeAndReport(s);
-  UpdateGassedLevel(c);
-  ComputeAgitatedTransfer(c);
-  ComputeDispersionIndex(c);
+  RecomputeAfterOverride(c);
 }
 
 }  // namespace
 
-
-std::string BladeText(int count, Real ratio) {
-  std::string n = std::to_string(count);
-  if (n.size() < 2) n.insert(0, 2 - n.size(), ' ');
-  return n + " Blades at W/D = " + FormatReal(ratio, 5, 3);
-}
-
 void GassedAgitatorMenu(GasMixerState& s) {
   TextScreen& screen = s.Forms.Screen;
   AgitatorBlock& a = s.Agitator;
+  GassedCase c = GassedCaseOf(s);
   if (!a.AgitatorEntered) {
-    ResetAgitatorDefaults(a);
-    a.SizedByPower = true;
+    StartFirstDesign(a);
     FirstAgitatorDesign(s);
-    a.FirstGassedVolume = s.Liquid.LiquidVolume * (a.AgitatedHoldup + 1.0);
-    a.AgitatorEntered = true;
+    FinishFirstDesign(c);
   }
   bool designed = true;  // a new design: a result with no value is announced
   for (;;) {
     HideCursor(screen);
-    RecomputeGassedAgitator(s);
+    RecomputeGassedDesign(c);  // the recalculation before every prompt
+    ShowGassedAgitatorPage(s);
+    HideCursor(screen);
     ShowPageNote(s.Forms, kGassedAgitatorPage, GassedPowerProblem(a), designed);
     const char key = PromptKey(screen, kMenuPrompt, "ABCDHOPRU");
     designed = key == 'B' || key == 'D' || key == 'R' || key == 'O';
@@ -94,8 +61,8 @@ void GassedAgitatorMenu(GasMixerState& s) {
         BlockCursor(screen);
         ChoosePowerPerVolume(s);
         a.SizedByPower = true;
-        SizeFromPower(s);
-        RecomputeGassedAgitator(s);
+        SizeAndReport(s);
+        RecomputeGassedDesign(c);
         break;
       case 'C':
         EditCaseName(s);
@@ -103,7 +70,7 @@ void GassedAgitatorMenu(GasMixerState& s) {
       case 'D':
         BlockCursor(screen);
         EnterGassingDiameter(s.Forms, a.ImpellerDiameter);
-        RecomputeAfterEntry(s);
+        RecomputeAfterEntry(c);
         break;
       case 'U':
         UpperAgitatorMenu(s);
@@ -111,7 +78,7 @@ void GassedAgitatorMenu(GasMixerState& s) {
       case 'R':
         BlockCursor(screen);
         EnterGassingSpeed(s.Forms, a.ImpellerSpeed);
-        RecomputeAfterEntry(s);
+        RecomputeAfterEntry(c);
         break;
       case 'H':
         ShowMessage(screen, " Press F10 Key to Return to Agitator Menu -- Enter for More Help");
@@ -132,7 +99,7 @@ void FirstAgitatorDesign(GasMixerState& s) {
   BlockCursor(s.Forms.Screen);
   s.Forms.ClearScreenData();
   ChoosePowerPerVolume(s);
-  SizeFromPower(s);
+  SizeAndReport(s);
 }
 
 void ChoosePowerPerVolume(GasMixerState& s) {
@@ -166,20 +133,18 @@ void ChooseDiskBlades(GasMixerState& s) {
   FormsState& forms = s.Forms;
   AgitatorBlock& a = s.Agitator;
   a.ImpellerDescription = "Disk Type with ";
-  a.ImpellerType = '4';
+  a.ImpellerType = '4';  // as TakeDiskBlades leaves them, while the blades are asked
   OpenOverlay(forms, kBladePage);
   PageValues shown(forms, kBladePage, forms.ScreenDataRecord);
   shown.SetInteger(1, 6);
   shown.SetReal(2, 0.2);
   EditTwoSteps(forms, kBladePage);
-  a.BladeRatio = shown.GetReal48(2);
-  a.BladeCount = shown.GetInteger(1);
-  a.ImpellerDescription = "Disk Type with " + BladeText(a.BladeCount, a.BladeRatio);
+  TakeDiskBlades(a, shown.GetInteger(1), shown.GetReal48(2));
 }
 
 void SizeAndReport(GasMixerState& s) {
   GassedCase c = GassedCaseOf(s);
-  SizingOutcome outcome = SizeGassingImpeller(c);
+  SizingOutcome outcome = SizeForPowerPerVolume(c);
   if (!outcome.Converged)
     Refuse(s.Forms.Screen, " The sizing did not converge: its last speed and diameter are kept");
   else if (!outcome.SpeedInTable)
@@ -217,11 +182,4 @@ void ShowGassedAgitatorPage(GasMixerState& s, CalculationTrace* trace) {
   forms.CurrentPage = kGassedAgitatorPage;
   ShowPage(forms, kGassedAgitatorPage, kScreenMode, false, 0, true, forms.ExitKeys,
            forms.ResultKey);
-}
-
-void RecomputeGassedAgitator(GasMixerState& s, CalculationTrace* trace) {
-  GassedCase c = GassedCaseOf(s);
-  RecomputeGassedDesign(c, trace);
-  ShowGassedAgitatorPage(s, trace);
-  HideCursor(s.Forms.Screen);
 }

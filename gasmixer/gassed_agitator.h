@@ -34,7 +34,5 @@ void EditCaseName(GasMixerState& s);
 // Help pages 25, 26, 27 in turn until F10.
 void ShowGassedAgitatorHelp(FormsState& forms);
 
-// Page 8 from the present design, on the screen.
+// Page 8 from the present design, on the screen (the menu shows it after RecomputeGassedDesign).
 void ShowGassedAgitatorPage(GasMixerState& s, CalculationTrace* trace = nullptr);
-// The whole recalculation, then page 8.
-void RecomputeGassedAgitator(GasMixerState& s, CalculationTrace* trace = nullptr);

@@ -5,8 +5,8 @@
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
-#include "gasmixer/gas_state.h"
 #include "gasmixer/agitator_dialogues.h"
+#include "gasmixer/gas_state.h"
 #include "gasmixer/upper_design.h"
 
 namespace {
@@ -43,10 +43,7 @@ void UpperAgitatorMenu(GasMixerState& s) {
   } else {
     u.UpperSized = true;
     ChooseUpperType(s);
-    u.UpperLevelRatio = s.Vessel.StraightSide / s.Vessel.VesselDiameter;
-    ProposeUpperCount(u);
-    u.UpperSpeed = s.Agitator.ImpellerSpeed;
-    DesignUpperAgitator(c);
+    StartUpperDesign(c);
   }
   for (;;) {
     HideCursor(screen);
@@ -97,20 +94,16 @@ void ChooseUpperType(GasMixerState& s) {
     if (u.UpperType >= '0' && u.UpperType <= '4') break;
     Beep(forms.Screen);
   }
-  StartUpperDescription(u);
   switch (u.UpperType) {
     case '1':
       EditBlades(forms, u, 4);
       break;
-    case '2': {
+    case '2':
       forms.ClearScreenData();
       PageValues(forms, kPitchPage, forms.ScreenDataRecord).SetReal(1, 1.0);
       EditSteps(forms, kPitchPage, 1, 1, true);
       u.UpperBladeRatio = PageValues(forms, kPitchPage, forms.WorkRecord).GetReal48(1);
-      u.UpperDescription =
-          u.UpperDescription.Get() + " at Pitch = " + FormatReal(u.UpperBladeRatio, 4, 2);
       break;
-    }
     case '3':
     case '4':
       EditBlades(forms, u, 6);
@@ -118,10 +111,7 @@ void ChooseUpperType(GasMixerState& s) {
     default:
       break;
   }
-  // Every type but the propeller names its blades; '0' adds them to the description again.
-  if (u.UpperType != '2')
-    u.UpperDescription =
-        u.UpperDescription.Get() + BladeText(u.UpperBladeCount.Get(), u.UpperBladeRatio);
+  TakeUpperType(u, u.UpperType, u.UpperBladeCount.Get(), u.UpperBladeRatio);
 }
 
 void ShowUpperAgitatorPage(GasMixerState& s, CalculationTrace* trace) {

@@ -50,13 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The gassed agitator and the upper agitators as their menus recompute them, then as their
   // first design sizes them.
-  RecomputeGassedAgitator(s);
+  GassedCase gassed = GassedCaseOf(s);
+  RecomputeGassedDesign(gassed);
+  ShowGassedAgitatorPage(s);
   UpperCase upper = UpperCaseOf(s);
   RecomputeUpperAgitator(upper);
   ShowUpperAgitatorPage(s);
-  GassedCase gassed = GassedCaseOf(s);
   SizeGassingImpeller(gassed);
-  RecomputeGassedAgitator(s);
+  RecomputeGassedDesign(gassed);
+  ShowGassedAgitatorPage(s);
   ProposeUpperCount(s.Upper);
   DesignUpperAgitator(upper);
   ShowUpperAgitatorPage(s);
