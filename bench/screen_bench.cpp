@@ -11,6 +11,7 @@
 #include "bench/bench_support.h"
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
+#include "forms/keys.h"
 #include "forms/show_page.h"
 
 namespace {
@@ -42,7 +43,6 @@ class KeyStreamConsole : public FakeConsole {
   bool Stopped = false;
 
  private:
-  static constexpr int kEnter = 13;
   benchmark::State& Iterations;
   std::string Stream;
   std::size_t Next = 0;
