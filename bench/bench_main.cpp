@@ -47,7 +47,7 @@ struct Metric {
   const char* Counter = nullptr;  // nullptr: the time of one iteration
 };
 
-enum class Unit { Time, Megabytes, Bytes, PerSecond };
+enum class Unit { Time, Megabytes, Bytes, PerSecond, Count };
 
 // The target of a figure: true when met, from the value, its ratio to the reference and the
 // program.
@@ -103,6 +103,9 @@ std::string Text(double value, Unit unit) {
     case Unit::PerSecond:  // from the time of one design
       std::snprintf(buffer, sizeof buffer, "%.0f /s", 1.0 / value);
       break;
+    case Unit::Count:
+      std::snprintf(buffer, sizeof buffer, "%.0f", value);
+      break;
   }
   return buffer;
 }
@@ -115,6 +118,13 @@ bool KeyPressTarget(double seconds, double, const bench::Program&) { return seco
 bool OneRepaintTarget(double, double ratio, const bench::Program&) { return ratio <= 1.0; }
 bool DesignTarget(double seconds, double, const bench::Program& program) {
   return 1.0 / seconds >= program.DesignsPerSecond;
+}
+bool EvaluationTarget(double seconds, double, const bench::Program& program) {
+  return 1.0 / seconds >= program.EvaluationsPerSecond;
+}
+constexpr double kIdentityDesigns = 100000;
+bool IdentityTarget(double identical, double ratio, const bench::Program&) {
+  return ratio == 1.0 && identical >= kIdentityDesigns;
 }
 
 constexpr Metric kEmpty{"StartUp/EmptyProcess"};
@@ -146,6 +156,11 @@ constexpr Figure kFigures[] = {
      OneRepaintTarget, "<= 1 repaint"},
     {"complete @ designs", {"Design/@"}, Unit::PerSecond,
      "one Power", {"Reference/Power"}, Unit::Time, DesignTarget, ">= @ /s"},
+    {"@ design interface evaluations", {"Evaluations/@"}, Unit::PerSecond,
+     "one Power", {"Reference/Power"}, Unit::Time, EvaluationTarget, ">= # /s"},
+    {"@ designs identical to the menus' pages", {"Identity/@", bench::kDesignsIdentical},
+     Unit::Count, "designs compared", {"Identity/@", bench::kDesignsCompared}, Unit::Count,
+     IdentityTarget, "all, >= 100000"},
 };
 // clang-format on
 
@@ -172,6 +187,8 @@ void PrintSummary(const SummaryReporter& reporter, const bench::Program& program
     std::string target = f.TargetText;
     if (target.find('@') != std::string::npos)
       target.replace(target.find('@'), 1, std::to_string(program.DesignsPerSecond));
+    if (target.find('#') != std::string::npos)
+      target.replace(target.find('#'), 1, std::to_string(program.EvaluationsPerSecond));
     std::printf("%-44s %12s  %-20s %12s %8.2fx  %-13s %s\n", label.c_str(), shownValue.c_str(),
                 f.ReferenceLabel, shownReference.c_str(), ratio, target.c_str(), verdict);
   }

@@ -27,15 +27,18 @@ struct Program {
   const char* MenuText;  // text of the last drawn row of page 1: the menu is on the screen
   const char* QuitKeys;  // what a user types at the main menu to end the program
   int DesignsPerSecond;  // the target of complete designs per second on one core
+  // The target of the design interface's evaluations per second on one core (the mixer: a
+  // speed changed as R)pm does; the gas mixer: the gassed agitator at a diameter and speed).
+  int EvaluationsPerSecond;
 };
 
 // The paths come from the build (bench/CMakeLists.txt).
 inline constexpr Program kVortane{
     "vortane", TESSALY_VORTANE,        TESSALY_MIX_PIC, TESSALY_MIX_INP, 28,
-    293,       "(Enter alone runs V)", "Q\rY",          500000};
+    293,       "(Enter alone runs V)", "Q\rY",          500000,          250000};
 inline constexpr Program kSparvane{
     "sparvane", TESSALY_SPARVANE, TESSALY_GAS_PIC, TESSALY_GAS_INP, 29,
-    345,        "4 the gas).",    "E\rY",          100000};
+    345,        "4 the gas).",    "E\rY",          100000,          100000};
 
 // The screen library of a program, read as the program reads it; an empty text on success,
 // otherwise why not.
@@ -66,5 +69,9 @@ inline constexpr const char* kRepaintBytes = "repaint_bytes";
 inline constexpr const char* kWorstSwitchBytes = "worst_switch_bytes";
 inline constexpr const char* kWorstRepaintBytes = "worst_repaint_bytes";
 inline constexpr const char* kMeanSwitchRatio = "mean_switch_per_repaint";
+// Of the identity check of a design interface against the program's menus (Identity/<program>):
+// the random designs compared, and those whose every stored value was the same 6-byte image.
+inline constexpr const char* kDesignsCompared = "designs_compared";
+inline constexpr const char* kDesignsIdentical = "designs_identical";
 
 }  // namespace bench

@@ -24,6 +24,11 @@ struct Real48 {           // byte 0: exponent + 129 (0 means zero); bytes 1-5: 3
   static Real48 Invalid();
   bool IsValid() const;
   static Real48 Zero() { return Real48{}; }
+  // The same two conversions through frexp, llrint and ldexp, for a long double that is not the
+  // x87 extended format; the constructor and Get give the same bits from the extended format's
+  // own fields, much faster.
+  static Real48 Portable(Real value);
+  Real PortableGet() const;
   // The image a case file gets: the value itself, or all zero bytes for Invalid().
   Real48 ForFile() const { return IsValid() ? *this : Zero(); }
 };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 
 #include "numcore/power.h"
 
@@ -93,6 +95,41 @@ TEST(Real48Test, OutOfRangeAndNotFiniteHaveNoValue) {
   for (auto b : zeroFile.Bytes) EXPECT_EQ(b, 0);
   // Exponent 0 means zero whatever the other bytes hold, as the files were read.
   EXPECT_EQ(FromBytes({0, 1, 2, 3, 4, 5}).Get(), 0.0L);
+}
+
+// The conversions from the extended format's fields against the portable ones (frexp, llrint,
+// ldexp): random values of every magnitude the 6-byte range holds and past both its ends, and the
+// values that test the rounding most: exactly half a unit of the 39-bit fraction (ties both
+// ways), a unit of the dropped bits either side of it, and the carry into the exponent.
+TEST(Real48Test, FastConversionsGiveThePortableBits) {
+  std::mt19937_64 random(48);
+  auto same = [](Real value) {
+    const Real48 fast(value), portable = Real48::Portable(value);
+    if (std::memcmp(fast.Bytes, portable.Bytes, 6) != 0) return false;
+    const Real back = fast.Get(), portableBack = portable.PortableGet();
+    return std::memcmp(&back, &portableBack, 10) == 0 ||
+           (std::isnan(back) && std::isnan(portableBack));
+  };
+  for (int i = 0; i < 1000000; ++i) {
+    const int exponent = static_cast<int>(random() % 300) - 150;  // beyond 2^-128 .. 2^127
+    Real m = 1 + static_cast<Real>(random() >> 1) / 0x1p63L;      // 1 <= m < 2, 63 bits
+    if (i % 4 == 1) {
+      // a tie or its neighbours: the 39-bit fraction, then half a unit, then -1, 0 or +1 of the
+      // lowest significand bit
+      const std::uint64_t fraction = random() & ((std::uint64_t{1} << 39) - 1);
+      const int nudge = static_cast<int>(random() % 3) - 1;
+      m = 1 + (static_cast<Real>(fraction) + 0.5L) / 0x1p39L + nudge * 0x1p-63L;
+    } else if (i % 4 == 2) {
+      m = 2 - static_cast<Real>(random() % 0x1000000) * 0x1p-63L;  // rounds up into 2
+    }
+    const Real value = std::ldexp((i & 8) ? -m : m, exponent);
+    ASSERT_TRUE(same(value)) << static_cast<double>(value);
+  }
+  for (Real special :
+       {0.0L, -0.0L, std::numeric_limits<Real>::infinity(), -std::numeric_limits<Real>::infinity(),
+        std::nanl(""), std::numeric_limits<Real>::denorm_min(), std::numeric_limits<Real>::max(),
+        0x1p-129L, 0x1p-128L, 0x1p127L, 0x1p127L - 0x1p87L, 0x1p127L - 0x1p86L})
+    EXPECT_TRUE(same(special)) << static_cast<double>(special);
 }
 
 TEST(Real48Test, IntegersAndStrings) {
