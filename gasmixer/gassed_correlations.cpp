@@ -96,14 +96,18 @@ Real AgitatedHoldupOf(Real PV, Real v, CalculationTrace* trace) {
 void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, Real48& Nq,
                          CalculationTrace* trace) {
   static constexpr const char* kPumpingFormulas[] = {
-      "c * ln(({D}/{T})/0.25) + 0.113177 * ln({Re}) - 0.0703, c = 0.09148 - 0.05208 ln(Re)",
-      "0.05053 * ln({Re}) + 0.4005 + c * ln(({D}/{T})/0.25), c = 0.09148 - 0.05208 ln(Re)",
-      "0.4 * (ln(0.25) - ln({D}/{T})) + 0.88"};
+      "((0.09148 - 0.05208 * ln({Re})) * ln(({D}/{T})/0.25) + 0.113177 * ln({Re}) - 0.0703) * "
+      "{w}/0.2 * ({B}/4)^0.7",
+      "(0.05053 * ln({Re}) + 0.4005 + (0.09148 - 0.05208 * ln({Re})) * ln(({D}/{T})/0.25)) * "
+      "{w}/0.2 * ({B}/4)^0.7",
+      "(0.4 * (ln(0.25) - ln({D}/{T})) + 0.88) * {w}/0.2 * ({B}/4)^0.7"};
   static constexpr const char* kPumpingBranches[] = {
       "axial Nq: {Re} <= 2000", "axial Nq: 2000 < {Re} <= 10000", "axial Nq: {Re} > 10000"};
   static constexpr const char* kPowerFormulas[] = {
-      "50 / {Re} * sqrt({w} / 0.125)", "56.56854 * sqrt({w}) / sqrt({Re})",
-      "4.81135859 * ({w} / 0.125)^0.8 * {Re}^-0.1910142", "1.29 * ({w} / 0.2)^0.65"};
+      "50 / {Re} * sqrt({w} / 0.125) * ({B}/4)^0.53",
+      "56.56854 * sqrt({w}) / sqrt({Re}) * ({B}/4)^0.53",
+      "4.81135859 * ({w} / 0.125)^0.8 * {Re}^-0.1910142 * ({B}/4)^0.53",
+      "1.29 * ({w} / 0.2)^0.65 * ({B}/4)^0.53"};
   static constexpr const char* kPowerBranches[] = {
       "axial Np: {Re} <= 10", "axial Np: 10 < {Re} <= 100", "axial Np: 100 < {Re} <= 600",
       "axial Np: {Re} > 600"};
@@ -114,12 +118,12 @@ void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, R
   if (trace == nullptr) return;
   trace->Add(
       {.Quantity = "UpperPumpingNumber",
-       .Formula = std::string(kPumpingFormulas[q.Interval]) + ", times {w}/0.2 * ({B}/4)^0.7",
+       .Formula = kPumpingFormulas[q.Interval],
        .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
        .Value = Nq,
        .Branch = kPumpingBranches[q.Interval]});
   trace->Add({.Quantity = "UpperPowerNumber",
-              .Formula = std::string(kPowerFormulas[n.Interval]) + ", times ({B}/4)^0.53",
+              .Formula = kPowerFormulas[n.Interval],
               .Inputs = {{"Re", Re}, {"w", WD}, {"B", B}},
               .Value = Np,
               .Branch = kPowerBranches[n.Interval]});
