@@ -6,24 +6,15 @@
 #include <vector>
 
 #include "forms/page_requirements.h"
-#include "numcore/real48.h"
 #include "heattransfer/heat_transfer.h"
 #include "mixer/design_steps.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 struct AgitatorData;
 struct FluidData;
 struct FormsState;
 struct VesselData;
-
-// The smallest standard motor, HP, not below P/0.87 (the motor's efficiency); 600 HP when
-// P/0.87 is above the table; none for a power with no value.
-Real MotorRating(Real P, CalculationTrace* trace = nullptr);
-
-// The heat-transfer inputs of the mixer: its Reynolds number and impeller, the mixture's
-// Prandtl number, conductivity and viscosity, the vessel and the batch volume.
-HeatTransferInputs MixerHeatTransferInputs(const AgitatorData& agitator, const FluidData& fluid,
-                                           const VesselData& vessel);
 
 // Page 6 as the agitator menu and the summary need it.
 std::vector<PageRequirement> AgitatorSummaryPages();

@@ -1,18 +1,22 @@
 #include "mixer/design_steps.h"
 
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "design/impeller_formulas.h"
 #include "heattransfer/heat_transfer.h"
 #include "mixer/agitator_correlations.h"
-#include "mixer/agitator_page.h"
-#include "mixer/impellers.h"
 #include "numcore/calculation_trace.h"
 #include "vessel/head_geometry.h"
 
 namespace {
+
+// The standard motors, HP.
+constexpr Real kMotorRatings[] = {1,  1.5, 2,   3,   5,   7.5, 10,  15,  20,  25,  30,  40, 50,
+                                  60, 75,  100, 125, 150, 200, 250, 300, 400, 450, 500, 600};  // HP
 
 // Placeholder of the values New puts back: small, never zero, so every division is defined.
 constexpr Real kPlaceholder = 0.001;
@@ -314,4 +318,74 @@ Real48 ShaftPageValue(const AgitatorData& agitator, const ShaftDesign& shaft, in
       return shaft.SteadyCriticalSpeed;
   }
   return Real48::Invalid();
+}
+
+void ResetAgitatorResults(AgitatorData& agitator) {
+  agitator.PumpingCapacity = 0.0;
+  agitator.BlendTime = 0.0;
+  agitator.PumpingNumber = 0.0;
+  agitator.BulkVelocity = 0.0;
+  agitator.ShearRate = 0.0;
+  agitator.AgitatorPower = 0.0;
+  agitator.ReynoldsNumber = 0.0;
+  agitator.DiameterRatio = 0.0;
+  agitator.PowerNumber = 0.0;
+  agitator.PositionFactor = 1.0;
+  agitator.BottomPositionFactor = 1.0;
+}
+
+void DefaultElevations(AgitatorData& agitator, Real Z, Real T) {
+  Real48* E = agitator.ImpellerElevation;  // E[0] is impeller 1
+  for (int i = 0; i < 7; ++i) {
+    agitator.ImpellerElevation[i] = 0.0;
+    agitator.ImpellerOverhang[i] = 0.0;
+  }
+  int k = ImpellerLoopCount(agitator.ImpellerCount);
+  if (k == 1) {
+    E[0] = Z / 3;
+  } else if (k == 2) {
+    E[0] = T / 3;
+    E[1] = Z * 0.6666;
+  } else if (k >= 3) {
+    E[0] = T / 3;
+    Real s = Z / (agitator.ImpellerCount + 1.0);
+    for (int i = 2; i <= k; ++i) E[i - 1] = E[0] + s * (i - 1);
+  }
+}
+
+Real MotorRating(Real P, CalculationTrace* trace) {
+  constexpr int kCount = static_cast<int>(std::size(kMotorRatings));
+  if (!std::isfinite(P)) return P;  // no power, no rating
+  int i = 1;
+  // The quotient as a stored value holds it: a power of exactly 0.87 times a rating takes that
+  // rating.
+  Real required = Stored(P / 0.87L);
+  while (required > kMotorRatings[i - 1] && i < kCount) ++i;
+  const bool above = required > kMotorRatings[kCount - 1];
+  Trace(trace, {.Quantity = "MotorRating",
+                .Formula = "rating({Pm})",
+                .Inputs = {{"P", P}, {"Pm", required}},
+                .Value = kMotorRatings[i - 1],
+                .Unit = "HP",
+                .Outside = above,
+                .Note = above ? "P/0.87 is above the largest rating of the table: 600 HP shown"
+                              : "the smallest standard rating not below Pm = P/0.87"});
+  return kMotorRatings[i - 1];
+}
+
+HeatTransferInputs MixerHeatTransferInputs(const AgitatorData& agitator, const FluidData& fluid,
+                                           const VesselData& vessel) {
+  return HeatTransferInputs{
+      agitator.ReynoldsNumber,
+      Real48(PrandtlNumber(fluid.MixtureViscosity, fluid.MixtureHeatCapacity,
+                           fluid.MixtureConductivity)),
+      agitator.ImpellerDiameter,
+      vessel.VesselDiameter,
+      fluid.MixtureConductivity,
+      fluid.MixtureViscosity,
+      fluid.LiquidVolume,
+      vessel.HeadVolume,
+      vessel.CrossSectionArea,
+      vessel.HeadDepth,
+  };
 }

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "heattransfer/heat_transfer.h"
 #include "mixer/agitator_data.h"
 #include "mixer/fluid_data.h"
 #include "mixer/shaft.h"
@@ -83,3 +84,20 @@ ShaftDesign DesignShaft(AgitatorData& agitator, const VesselData& vessel,
 // Field 1-16 of the shaft page: the overhangs, the torque in ft lbf, the moment, then both
 // shafts' diameters, impeller and equivalent weights and critical speeds.
 Real48 ShaftPageValue(const AgitatorData& agitator, const ShaftDesign& shaft, int field);
+
+// Before a new type: every result 0, both position factors 1.
+void ResetAgitatorResults(AgitatorData& agitator);
+
+// Default elevations, in, for the count in the vessel of diameter T with liquid depth Z: one
+// impeller at Z/3; two at T/3 and 0.6666 Z; three to ten from T/3 up by Z/(n + 1). Elements
+// 1..7 of both arrays are cleared first.
+void DefaultElevations(AgitatorData& agitator, Real Z, Real T);
+
+// The smallest standard motor, HP, not below P/0.87 (the motor's efficiency); 600 HP when
+// P/0.87 is above the table; none for a power with no value.
+Real MotorRating(Real P, CalculationTrace* trace = nullptr);
+
+// The heat-transfer inputs of the mixer: its Reynolds number and impeller, the mixture's
+// Prandtl number, conductivity and viscosity, the vessel and the batch volume.
+HeatTransferInputs MixerHeatTransferInputs(const AgitatorData& agitator, const FluidData& fluid,
+                                           const VesselData& vessel);

@@ -32,7 +32,6 @@ constexpr int kFirstElevationField = 5;
 constexpr int kMaxCount = kMostPlacedImpellers;
 static_assert(kMaxCount == kPositionsShown);
 
-
 struct ImpellerType {
   char Code;
   std::string_view Description;  // exactly as stored, trailing blanks included
@@ -51,7 +50,6 @@ void Show(FormsState& forms, int page, bool overlay, int editField, bool drawVal
           std::string_view keys) {
   ShowPage(forms, page, kScreenMode, overlay, editField, drawValues, keys, forms.ResultKey);
 }
-
 
 // Appending keeps at most the 80 characters the description holds.
 void AppendDescription(AgitatorData& agitator, std::string_view text) {
@@ -97,20 +95,6 @@ void DisplayPage(FormsState& forms, int page, bool overlay) {
   forms.CurrentStep = 0;
   LoadFieldSequence(forms);
   Show(forms, page, overlay, 0, forms.DrawValuesFlag, forms.ExitKeys);
-}
-
-void ResetAgitatorResults(AgitatorData& agitator) {
-  agitator.PumpingCapacity = 0.0;
-  agitator.BlendTime = 0.0;
-  agitator.PumpingNumber = 0.0;
-  agitator.BulkVelocity = 0.0;
-  agitator.ShearRate = 0.0;
-  agitator.AgitatorPower = 0.0;
-  agitator.ReynoldsNumber = 0.0;
-  agitator.DiameterRatio = 0.0;
-  agitator.PowerNumber = 0.0;
-  agitator.PositionFactor = 1.0;
-  agitator.BottomPositionFactor = 1.0;
 }
 
 void SelectImpellerType(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
@@ -187,25 +171,6 @@ void EnterImpellerCount(FormsState& forms, AgitatorData& agitator, const FluidDa
     if (agitator.ImpellerCount != oldCount) agitator.ElevationsValid = false;
   }
   PlaceImpellers(forms, agitator, fluid, vessel);
-}
-
-void DefaultElevations(AgitatorData& agitator, Real Z, Real T) {
-  Real48* E = agitator.ImpellerElevation;  // E[0] is impeller 1
-  for (int i = 0; i < 7; ++i) {
-    agitator.ImpellerElevation[i] = 0.0;
-    agitator.ImpellerOverhang[i] = 0.0;
-  }
-  int k = ImpellerLoopCount(agitator.ImpellerCount);
-  if (k == 1) {
-    E[0] = Z / 3;
-  } else if (k == 2) {
-    E[0] = T / 3;
-    E[1] = Z * 0.6666;
-  } else if (k >= 3) {
-    E[0] = T / 3;
-    Real s = Z / (agitator.ImpellerCount + 1.0);
-    for (int i = 2; i <= k; ++i) E[i - 1] = E[0] + s * (i - 1);
-  }
 }
 
 void PlaceImpellers(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,

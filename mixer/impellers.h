@@ -7,6 +7,7 @@
 
 #include "forms/edit_steps.h"
 #include "forms/page_requirements.h"
+#include "mixer/design_steps.h"
 #include "numcore/real48.h"
 
 struct AgitatorData;
@@ -28,9 +29,6 @@ constexpr int kPositionsShown = 6;  // elevations the positions page shows and e
 // The page with all its values and no field in edit.
 void DisplayPage(FormsState& forms, int page, bool overlay);
 
-// Before a new type: every result 0, both position factors 1.
-void ResetAgitatorResults(AgitatorData& agitator);
-
 // The T)ype dialogue: type, its own data, the count (types '0'..'5'), the speed, then the
 // correlations.
 void SelectImpellerType(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
@@ -45,11 +43,6 @@ void EnterImpellerCount(FormsState& forms, AgitatorData& agitator, const FluidDa
 // edited, then the overhangs from the top of the vessel.
 void PlaceImpellers(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
                     const VesselData& vessel);
-
-// Default elevations, in, for the count in the vessel of diameter T with liquid depth Z: one
-// impeller at Z/3; two at T/3 and 0.6666 Z; three to ten from T/3 up by Z/(n + 1). Elements
-// 1..7 of both arrays are cleared first.
-void DefaultElevations(AgitatorData& agitator, Real Z, Real T);
 
 // The pages of the type, speed and positions dialogues.
 std::vector<PageRequirement> ImpellerPages();
