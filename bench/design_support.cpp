@@ -50,4 +50,22 @@ void RegisterPowerReference() {
   benchmark::RegisterBenchmark("Reference/Power", PowerEvaluation)->UseRealTime();
 }
 
+void RegisterDesignInterface(const Program& program, void (*evaluations)(benchmark::State&),
+                             IdentityCount (*identity)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(NameOf("Evaluations", program).c_str(), evaluations)->UseRealTime();
+  benchmark::RegisterBenchmark(
+      NameOf("Identity", program).c_str(),
+      [identity](benchmark::State& state) {
+        IdentityCount count;
+        for (auto _ : state) count = identity(state);
+        state.counters[kDesignsCompared] = static_cast<double>(count.Compared);
+        state.counters[kDesignsIdentical] = static_cast<double>(count.Identical);
+        if (count.Identical != count.Compared)
+          state.SkipWithError("a design differs from the menus' pages");
+      })
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kSecond);
+}
+
 }  // namespace bench

@@ -34,6 +34,34 @@ void TimeDesigns(benchmark::State& state, const std::string& outcome, Design des
   state.SetItemsProcessed(state.iterations());
 }
 
+// Times a design interface's evaluations: the speed stepped by 0.5 rpm from low to high and
+// round again, set as "ImpellerSpeed" and recomputed with no trace, as R)pm does; result()
+// reads what an evaluation gives.
+template <typename Design, typename Result>
+void TimeSpeedEvaluations(benchmark::State& state, Design& design, Real low, Real high,
+                          Result result) {
+  Real speed = low;
+  for (auto _ : state) {
+    speed = speed >= high ? low : speed + 0.5;
+    design.Set("ImpellerSpeed", speed);
+    design.Recompute();
+    benchmark::DoNotOptimize(result());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The benchmarks of a design interface (bench_main.cpp's summary reads them): the evaluation
+// rate Evaluations/<program> and the identity check Identity/<program>, run once. identity()
+// compares random cases with the menus and returns how many it compared and how many were
+// identical; a difference fails the benchmark.
+struct IdentityCount {
+  long Compared = 0;
+  long Identical = 0;
+};
+struct Program;
+void RegisterDesignInterface(const Program& program, void (*evaluations)(benchmark::State&),
+                             IdentityCount (*identity)(benchmark::State&));
+
 // Sizing for totalVolume gal at H/D = ratio, the shell geometry, thicknesses and the weight
 // (returned, lb), as the vessel menu computes its page.
 Real DesignVessel(VesselData& vessel, Real totalVolume, Real ratio);

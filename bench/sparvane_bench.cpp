@@ -5,22 +5,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "bench/bench_support.h"
 #include "bench/design_support.h"
 #include "bench/headless_start.h"
-#include "numcore/real48.h"
+#include "design/gas_design.h"
+#include "forms/fake_console.h"
+#include "forms/page_values.h"
 #include "gasmixer/case_blocks.h"
+#include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_dispersion.h"
 #include "gasmixer/gas_state.h"
+#include "gasmixer/gassed_agitator.h"
 #include "gasmixer/gassed_correlations.h"
 #include "gasmixer/gassed_results.h"
 #include "gasmixer/liquid_mixture.h"
 #include "gasmixer/main_menu.h"
 #include "gasmixer/upper_design.h"
 #include "heattransfer/heat_transfer.h"
+#include "numcore/real48.h"
 #include "vessel/head_geometry.h"
 
 namespace {
@@ -97,7 +105,7 @@ WallCoefficients GassedWallCoefficients(GassedCase& c, Real Re, Real D) {
   return w;
 }
 
-struct GasDesign {
+struct CompleteGasDesign {
   Real Weight = 0;  // lb
   Real48 Flooding[6]{};
   SizingOutcome Sizing;
@@ -105,9 +113,9 @@ struct GasDesign {
   WallCoefficients Upper;
 };
 
-GasDesign DesignGasMixer(const GasInputs& in, VesselBlock& vessel, LiquidBlock& liquid,
-                         GasBlock& gas, AgitatorBlock& agitator, UpperBlock& upper) {
-  GasDesign out;
+CompleteGasDesign DesignGasMixer(const GasInputs& in, VesselBlock& vessel, LiquidBlock& liquid,
+                                 GasBlock& gas, AgitatorBlock& agitator, UpperBlock& upper) {
+  CompleteGasDesign out;
   vessel = in.Vessel;
   liquid = in.Liquid;
   gas = in.Gas;
@@ -152,7 +160,7 @@ GasDesign DesignGasMixer(const GasInputs& in, VesselBlock& vessel, LiquidBlock& 
 // What the design came out as, for the benchmark's label; empty when it is not a complete
 // design (the sizing settled and every result has a value).
 std::string Outcome(const VesselBlock& vessel, const GasBlock& gas, const AgitatorBlock& agitator,
-                    const UpperBlock& upper, const GasDesign& out) {
+                    const UpperBlock& upper, const CompleteGasDesign& out) {
   if (!out.Sizing.Converged || !gas.SysKla.IsValid() || !agitator.GassedPower.IsValid() ||
       !upper.UpperGassedPower.IsValid() || !out.Upper.Values[4].IsValid())
     return "";
@@ -168,6 +176,50 @@ std::string Outcome(const VesselBlock& vessel, const GasBlock& gas, const Agitat
                 static_cast<int>(upper.UpperCount.Get()), static_cast<double>(upper.UpperDiameter));
   return text;
 }
+
+// The example's case as option 4 leaves it after its first design: vessel, liquid and gas
+// entered, the gassing impeller sized and its page shown, so that R)pm or D)iameter is next.
+GasCaseBlocks CaseOf(const GasInputs& in) {
+  GasCaseBlocks b;
+  DesignGasMixer(in, b.Vessel, b.Liquid, b.Gas, b.Agitator, b.Upper);
+  b.Upper = UpperBlock{};
+  b.Vessel.VesselEntered = true;
+  b.Liquid.FluidEntered = true;
+  b.Gas.GasEntered = true;
+  b.Agitator.AgitatorEntered = true;
+  return b;
+}
+
+// A random case of the kind the menus make: the example's vessel of 200 to 20,000 gal at H/D
+// 0.8 to 2.5 filled 40 to 90 %, 1 to 200 lb-mol/h of air, sized for 0.5 to 8 HP per 1000 gal;
+// then a speed (a multiple of 0.5 rpm, 10 to 400) or a diameter (a multiple of 0.25 in, 0.15 to
+// 0.6 of the vessel's) to type, so that the page's entry is the value itself.
+struct RandomGasCase {
+  GasCaseBlocks Case;
+  bool ByDiameter = false;
+  Real Value = 0;
+};
+
+RandomGasCase MakeRandomGasCase(std::mt19937_64& random) {
+  auto uniform = [&](double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(random);
+  };
+  GasInputs in = GasExample();
+  in.TotalVolume = std::exp(uniform(std::log(200.0), std::log(20000.0)));
+  in.Ratio = uniform(0.8, 2.5);
+  in.Liquid.FirstLiquid.Volume = in.TotalVolume * uniform(0.4, 0.9);
+  in.Gas.InletMolarFlow = uniform(1.0, 200.0);
+  in.Gas.OutletMolarFlow = in.Gas.InletMolarFlow * 0.97;
+  in.Agitator.PowerPerVolume = uniform(0.5, 8.0);
+  RandomGasCase r;
+  r.Case = CaseOf(in);
+  r.ByDiameter = uniform(0, 1) < 0.5;
+  r.Value = r.ByDiameter ? std::round(uniform(0.15, 0.6) * r.Case.Vessel.VesselDiameter * 4.0) / 4.0
+                         : std::round(uniform(10.0, 400.0) * 2.0) / 2.0;
+  return r;
+}
+
+bool SameImage(Real48 a, Real48 b) { return std::memcmp(a.Bytes, b.Bytes, 6) == 0; }
 
 }  // namespace
 
@@ -191,9 +243,63 @@ void CompleteDesigns(benchmark::State& state) {
   GasBlock gas{};
   AgitatorBlock agitator{};
   UpperBlock upper{};
-  const GasDesign first = DesignGasMixer(in, vessel, liquid, gas, agitator, upper);
+  const CompleteGasDesign first = DesignGasMixer(in, vessel, liquid, gas, agitator, upper);
   TimeDesigns(state, Outcome(vessel, gas, agitator, upper, first),
               [&] { return DesignGasMixer(in, vessel, liquid, gas, agitator, upper); });
 }
+
+// The gassed agitator at a given diameter and speed through the design with no trace, as R)pm
+// does on the example's sized impeller: the aeration number, power ratio, Reynolds number,
+// power, torque, shear, flooding limit, holdup, pumping, gassed level, transfer and dispersion
+// index; page 8's derived values and wall coefficients wait until they are asked for.
+void GassedAgitatorEvaluations(benchmark::State& state) {
+  GasDesign design = GasDesign::AsLeft(CaseOf(GasExample()));
+  TimeSpeedEvaluations(state, design, 30.0, 300.0,
+                       [&] { return design.Blocks().Agitator.GassedPower; });
+}
+
+// The menus' values against the design's on random cases: R)pm or D)iameter typed on the
+// gassed agitator menu and A)ccept, page 8's stored values and the case record compared byte for
+// byte with the design's after the same entry. Reports the cases compared and those identical.
+IdentityCount IdentityWithTheMenus(benchmark::State& state) {
+  FakeConsole console;
+  GasMixerState menus(console);
+  if (std::string problem = LoadProgramLibrary(kSparvane, menus.Forms.Library); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return {};
+  }
+  constexpr int kCases = 100000;
+  std::mt19937_64 random(20261226);
+  IdentityCount count;
+  for (int i = 0; i < kCases; ++i) {
+    const RandomGasCase r = MakeRandomGasCase(random);
+    GasDesign design = GasDesign::AsLeft(r.Case);
+    design.Revisit(GasDesign::Stage::Agitator);  // option 4 again, as the menu is called
+    design.Set(r.ByDiameter ? "ImpellerDiameter" : "ImpellerSpeed", r.Value);
+    design.Recompute();
+
+    static_cast<GasCaseBlocks&>(menus) = r.Case;
+    char keys[64];
+    std::snprintf(keys, sizeof keys, r.ByDiameter ? "D%.2f\r\rA" : "R%.1f\rA",
+                  static_cast<double>(r.Value));
+    console.Keys.clear();
+    console.Type(keys);
+    GassedAgitatorMenu(menus);
+    PageValues page(menus.Forms.Library.PageFields[kGassedAgitatorPage],
+                    menus.Forms.ScreenDataRecord);
+    bool same = design.Record() == GasCaseRecord(GasCaseOf(menus));
+    for (const auto& [field, name] : GasDesign::PageNumbers(kGassedAgitatorPage))
+      same = same && SameImage(page.GetReal48(field), design.Get(name).Value);
+    ++count.Compared;
+    if (same) ++count.Identical;
+  }
+  return count;
+}
+
+// Registered with the file: only this program's binary has them.
+[[maybe_unused]] const bool kDesignInterfaceRegistered = [] {
+  RegisterDesignInterface(kSparvane, GassedAgitatorEvaluations, IdentityWithTheMenus);
+  return true;
+}();
 
 }  // namespace bench

@@ -241,75 +241,60 @@ void CompleteDesigns(benchmark::State& state) {
 void AgitatorEvaluations(benchmark::State& state) {
   MixerDesign design = MixerDesign::FromCase(ExampleCase());
   design.Recompute();
-  Real speed = 60.0;
-  for (auto _ : state) {
-    speed = speed >= 300.0 ? 60.0 : speed + 0.5;
-    design.Set("ImpellerSpeed", speed);
-    design.Recompute();
-    benchmark::DoNotOptimize(design.Case().Agitator.AgitatorPower);
-  }
-  state.SetItemsProcessed(state.iterations());
+  TimeSpeedEvaluations(state, design, 60.0, 300.0,
+                       [&] { return design.Case().Agitator.AgitatorPower; });
 }
 
 // The menus' values against the design's on random cases: R)pm typed on the agitator menu and
 // A)ccept, then D)esign's shaft page accepted, each page's stored values compared byte for byte
 // with the design's after the same speed. Reports the cases compared and those identical.
-void IdentityWithTheMenus(benchmark::State& state) {
+IdentityCount IdentityWithTheMenus(benchmark::State& state) {
   FakeConsole console;
   FormsState forms(console, kMixerRecordSize);
   if (std::string problem = LoadProgramLibrary(kVortane, forms.Library); !problem.empty()) {
     state.SkipWithError(problem.c_str());
-    return;
+    return {};
   }
   constexpr int kCases = 100000;
   std::mt19937_64 random(20261226);
-  long identical = 0, compared = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < kCases; ++i) {
-      const RandomCase r = MakeRandomCase(random);
-      MixerDesign design = MixerDesign::FromCase(r.Case);
-      design.Set("ImpellerSpeed", r.Speed);
-      design.Recompute();
+  IdentityCount count;
+  for (int i = 0; i < kCases; ++i) {
+    const RandomCase r = MakeRandomCase(random);
+    MixerDesign design = MixerDesign::FromCase(r.Case);
+    design.Set("ImpellerSpeed", r.Speed);
+    design.Recompute();
 
-      MixerCase menus = r.Case;
-      char keys[64];
-      std::snprintf(keys, sizeof keys, "R%.1f\rA", static_cast<double>(r.Speed));
+    MixerCase menus = r.Case;
+    char keys[64];
+    std::snprintf(keys, sizeof keys, "R%.1f\rA", static_cast<double>(r.Speed));
+    console.Keys.clear();
+    console.Type(keys);
+    AgitatorMenu(forms, menus.Agitator, menus.Fluid, menus.Vessel);
+    bool same = design.Summary() != nullptr;
+    PageValues agitatorPage(forms.Library.PageFields[kAgitatorPage], forms.ScreenDataRecord);
+    for (int field = 3; same && field <= 39; ++field)
+      same = SameImage(agitatorPage.GetReal48(field), design.Summary()->Field[field]);
+    same = same && agitatorPage.GetInteger(2) == design.Summary()->WholeCount;
+    if (same && !IsCloseClearance(menus.Agitator)) {
       console.Keys.clear();
-      console.Type(keys);
-      AgitatorMenu(forms, menus.Agitator, menus.Fluid, menus.Vessel);
-      bool same = design.Summary() != nullptr;
-      PageValues agitatorPage(forms.Library.PageFields[kAgitatorPage], forms.ScreenDataRecord);
-      for (int field = 3; same && field <= 39; ++field)
-        same = SameImage(agitatorPage.GetReal48(field), design.Summary()->Field[field]);
-      same = same && agitatorPage.GetInteger(2) == design.Summary()->WholeCount;
-      if (same && !IsCloseClearance(menus.Agitator)) {
-        console.Keys.clear();
-        console.Type("AA");  // the second for the notice of a shaft with no stock size
-        ShaftMenu(forms, menus.Agitator, menus.Fluid, menus.Vessel);
-        PageValues shaftPage(forms.Library.PageFields[14], forms.ScreenDataRecord);
-        same = design.Shaft() != nullptr;
-        for (int field = 1; same && field <= 16; ++field)
-          same = SameImage(shaftPage.GetReal48(field),
-                           ShaftPageValue(design.Case().Agitator, *design.Shaft(), field));
-      }
-      same = same && design.Record() == BuildCaseRecord(menus.Vessel, menus.Fluid, menus.Agitator);
-      ++compared;
-      if (same) ++identical;
+      console.Type("AA");  // the second for the notice of a shaft with no stock size
+      ShaftMenu(forms, menus.Agitator, menus.Fluid, menus.Vessel);
+      PageValues shaftPage(forms.Library.PageFields[14], forms.ScreenDataRecord);
+      same = design.Shaft() != nullptr;
+      for (int field = 1; same && field <= 16; ++field)
+        same = SameImage(shaftPage.GetReal48(field),
+                         ShaftPageValue(design.Case().Agitator, *design.Shaft(), field));
     }
+    same = same && design.Record() == BuildCaseRecord(menus.Vessel, menus.Fluid, menus.Agitator);
+    ++count.Compared;
+    if (same) ++count.Identical;
   }
-  state.counters[kDesignsCompared] = static_cast<double>(compared);
-  state.counters[kDesignsIdentical] = static_cast<double>(identical);
-  if (identical != compared) state.SkipWithError("a design differs from the menus' pages");
+  return count;
 }
 
-// Registered with the file: only the mixer's binary has them.
+// Registered with the file: only this program's binary has them.
 [[maybe_unused]] const bool kDesignInterfaceRegistered = [] {
-  benchmark::RegisterBenchmark(NameOf("Evaluations", kVortane).c_str(), AgitatorEvaluations)
-      ->UseRealTime();
-  benchmark::RegisterBenchmark(NameOf("Identity", kVortane).c_str(), IdentityWithTheMenus)
-      ->Iterations(1)
-      ->UseRealTime()
-      ->Unit(benchmark::kSecond);
+  RegisterDesignInterface(kVortane, AgitatorEvaluations, IdentityWithTheMenus);
   return true;
 }();
 

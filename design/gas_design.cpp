@@ -228,6 +228,76 @@ LiquidBlock FirstLiquidPage(const LiquidBlock& liquid) {
   return page;
 }
 
+// The numbers of pages 8 and 12 by the design's names.
+constexpr GasDesign::PageNumber kPage8[] = {
+    {2, "PowerPerVolume"},
+    {3, "AgitatedKlaBase"},
+    {4, "AgitatedKlaPerHenry"},
+    {5, "AgitatedRefKla"},
+    {6, "AgitatedSysKla"},
+    {7, "AgitatedRefRate"},
+    {8, "AgitatedSysRate"},
+    {12, "MinimumPowerPerVolume"},
+    {13, "TripleMinimumPower"},
+    {14, "DiameterRatio"},
+    {15, "ImpellerDiameter"},
+    {16, "ImpellerSpeed"},
+    {17, "GassedPowerPer1000Gallons"},
+    {18, "UngassedPowerPer1000Gallons"},
+    {19, "AgitatedHoldup"},
+    {20, "GassedPower"},
+    {21, "UngassedPower"},
+    {22, "GassedPowerRatio"},
+    {23, "GassedTorque"},
+    {24, "UngassedTorque"},
+    {25, "AerationNumber"},
+    {26, "DispersionIndex"},
+    {27, "TipSpeed"},
+    {28, "ShearRate"},
+    {29, "MeanShearRate"},
+    {30, "ReynoldsNumber"},
+    {31, "MixturePrandtl"},
+    {32, "PowerNumber"},
+    {33, "PumpingNumber"},
+    {34, "PumpingCapacity"},
+    {35, "ProcessFilm"},
+    {36, "ProcessFilmTimes1.65"},
+    {37, "OverallCoolingReducedFilm"},
+    {38, "OverallHeatingReducedFilm"},
+    {39, "OverallCoolingFullFilm"},
+    {40, "OverallHeatingFullFilm"},
+};
+constexpr GasDesign::PageNumber kPage12[] = {
+    {2, "UngassedPower"},
+    {3, "GassedPower"},
+    {5, "UpperUngassedPowerAll"},
+    {6, "UpperGassedPowerAll"},
+    {7, "TotalUngassedPower"},
+    {8, "TotalGassedPower"},
+    {10, "UpperDiameterRatio"},
+    {11, "UpperDiameter"},
+    {12, "ImpellerSpeed"},
+    {13, "UpperGassedPowerPerVolume"},
+    {14, "UpperUngassedPowerPerVolume"},
+    {15, "HoldupFactor"},
+    {16, "UpperGassedPower"},
+    {17, "UpperUngassedPower"},
+    {18, "UpperPowerNumber"},
+    {19, "UpperGassedTorque"},
+    {20, "UpperUngassedTorque"},
+    {21, "UpperTipSpeed"},
+    {22, "UpperReynolds"},
+    {23, "UpperPumpingNumber"},
+    {24, "MixturePrandtl"},
+    {25, "UpperPumpingCapacity"},
+    {26, "UpperProcessFilm"},
+    {27, "UpperProcessFilmTimes1.65"},
+    {28, "UpperOverallCoolingReducedFilm"},
+    {29, "UpperOverallHeatingReducedFilm"},
+    {30, "UpperOverallCoolingFullFilm"},
+    {31, "UpperOverallHeatingFullFilm"},
+};
+
 }  // namespace
 
 GasDesign::GasDesign() { NewCaseBlocks(B); }
@@ -244,7 +314,44 @@ GasDesign GasDesign::FromRecord(const std::vector<std::uint8_t>& record,
   return d;
 }
 
+void GasDesign::KeepGassedPage(CalculationTrace* trace) {
+  // Without a trace page 8's values wait until they are asked for: they are made from the
+  // blocks alone.
+  GassedStale = trace == nullptr;
+  if (!GassedStale) Gassed = GassedPageValuesOf(GassedOf(), trace);
+}
+
+const GassedPageValues& GasDesign::GassedPage() const {
+  if (GassedStale && B.Agitator.AgitatorEntered) {
+    GasCaseBlocks& b = const_cast<GasCaseBlocks&>(B);  // read only
+    Gassed = GassedPageValuesOf({b.Vessel, b.Liquid, b.Gas, b.Agitator});
+    GassedStale = false;
+  }
+  return Gassed;
+}
+
+const UpperPageValues& GasDesign::UpperPage() const {
+  if (UpperStale && B.Upper.UpperEntered) {
+    GasCaseBlocks& b = const_cast<GasCaseBlocks&>(B);  // read only
+    Upper = UpperPageValuesOf({{b.Vessel, b.Liquid, b.Gas, b.Agitator}, b.Upper});
+    UpperStale = false;
+  }
+  return Upper;
+}
+
+GasDesign GasDesign::AsLeft(const GasCaseBlocks& blocks) {
+  GasDesign d(blocks);
+  d.Fresh = false;
+  return d;
+}
+
 std::span<const DesignQuantity> GasDesign::Inputs() { return kInputs; }
+
+std::span<const GasDesign::PageNumber> GasDesign::PageNumbers(int page) {
+  if (page == kGassedAgitatorPage) return kPage8;
+  if (page == kUpperAgitatorPage) return kPage12;
+  return {};
+}
 
 std::span<const DesignQuantity> GasDesign::Results() {
   static const auto quantities = ResultQuantities();
@@ -406,6 +513,9 @@ std::string GasDesign::Recompute(CalculationTrace* trace) {
 std::string GasDesign::Recompute(const StageTraces& traces, Stage last) {
   std::string refusal;
   bool upstream = Fresh || Upstream;
+  auto revisit = [&](Stage stage) {
+    if (Revisited <= stage) upstream = true;
+  };
   if (Next == Stage::Liquid) {
     if (LiquidTyped) {
       LiquidTyped = false;
@@ -421,17 +531,21 @@ std::string GasDesign::Recompute(const StageTraces& traces, Stage last) {
     Next = Stage::Gas;
   }
   if (Next == Stage::Gas && last >= Stage::Gas) {
+    revisit(Stage::Gas);
     upstream = RecomputeGas(upstream, traces.Gas) || upstream;
     Next = Stage::Agitator;
   }
   if (Next == Stage::Agitator && last >= Stage::Agitator) {
+    revisit(Stage::Agitator);
     upstream = RecomputeAgitator(upstream, traces.Agitator) || upstream;
     Next = Stage::Upper;
   }
   if (Next == Stage::Upper && last >= Stage::Upper) {
+    revisit(Stage::Upper);
     RecomputeUpper(upstream, traces.Upper);
     Next = Stage::Liquid;
     Fresh = false;
+    Revisited = kNoStage;
     upstream = false;
   }
   Upstream = upstream;
@@ -464,6 +578,9 @@ bool GasDesign::RecomputeAgitator(bool upstream, CalculationTrace* trace) {
   if (!AgitatorGate().empty()) return false;
   AgitatorBlock& a = B.Agitator;
   GassedCase c = GassedOf();
+  // Option 4 entered again after a change before it: its recalculation before the first prompt,
+  // then the entry.
+  if (upstream && a.AgitatorEntered && entry != AgitatorEntry::None) RecomputeGassedDesign(c);
   if (entry == AgitatorEntry::Sizing) {
     // Option 4's first design or B)hp: the power per volume and the blades of pages 10 and 13.
     const bool first = !a.AgitatorEntered;
@@ -488,7 +605,7 @@ bool GasDesign::RecomputeAgitator(bool upstream, CalculationTrace* trace) {
   }
   // The recalculation before the menu's prompt, and the page it shows.
   RecomputeGassedDesign(c, trace);
-  Gassed = GassedPageValuesOf(c, trace);
+  KeepGassedPage(trace);
   return true;
 }
 
@@ -520,11 +637,14 @@ void GasDesign::RecomputeUpper(bool upstream, CalculationTrace* trace) {
   UpperDiameterTyped = false;
   UpperBladeEntry = -1;
   UpperRatio = Real48::Invalid();
+  // The upper page as shown before A)ccept: kept now, since the agitator's recalculation below
+  // changes what it is made from.
   Upper = UpperPageValuesOf(c, trace);
+  UpperStale = false;
   // A)ccept returns to the agitator menu, which recalculates before its prompt.
   GassedCase gassed = GassedOf();
   RecomputeGassedDesign(gassed);
-  Gassed = GassedPageValuesOf(gassed);
+  KeepGassedPage(nullptr);
 }
 
 std::string GasDesign::WaitOf(int stage) const {
@@ -572,7 +692,7 @@ DesignValue GasDesign::Get(std::string_view name) const {
   const ResultEntry& r = kResults[at - 1000];
   std::string wait = WaitOf(static_cast<int>(r.Stage));
   if (!wait.empty()) return {Real48::Invalid(), wait};
-  const Real48 value = r.Value(B, Gassed, Upper);
+  const Real48 value = r.Value(B, GassedPage(), UpperPage());
   if (value.IsValid()) return {value, ""};
   std::string why =
       r.Stage == From::Gas ? GasInputProblem(B.Gas, B.Liquid) : GassedPowerProblem(B.Agitator);

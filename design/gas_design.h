@@ -28,8 +28,12 @@ class GasDesign {
  public:
   // What sparvane has after start-up (its N)ew values).
   GasDesign();
-  // The design of a program's blocks as they stand.
+  // The design of a program's blocks as they stand; its first recalculation runs every stage
+  // whose command may run.
   explicit GasDesign(const GasCaseBlocks& blocks) : B(blocks) {}
+  // The blocks as the menus leave them, their results those of the pages last shown: nothing is
+  // recomputed until an input is set.
+  static GasDesign AsLeft(const GasCaseBlocks& blocks);
   // A case record (the bytes of a .GAS file) taken as option 6 takes it; problems gets what the
   // program's load check finds (the design is then the start state), load the recalculation of
   // the load.
@@ -39,6 +43,13 @@ class GasDesign {
 
   static std::span<const DesignQuantity> Inputs();
   static std::span<const DesignQuantity> Results();
+  // The numbers of page 8 (kGassedAgitatorPage) and page 12 (kUpperAgitatorPage) by the names
+  // Get gives them under; page 12's wall coefficients are "Upper" and page 8's name.
+  struct PageNumber {
+    int Field;
+    const char* Name;
+  };
+  static std::span<const PageNumber> PageNumbers(int page);
 
   // An input by its name in its unit (Inputs()): empty when taken, otherwise the refusal.
   std::string Set(std::string_view name, Real value);
@@ -63,6 +74,9 @@ class GasDesign {
   // call goes on from there (a report draws each page between its stages).
   enum class Stage { Liquid, Gas, Agitator, Upper };
   std::string Recompute(const StageTraces& traces, Stage last = Stage::Upper);
+  // A command entered again with nothing typed (option 3, option 4, U)pper): its entry and the
+  // stages after it run at the next recalculation, as the menus run them on entry.
+  void Revisit(Stage stage) { Revisited = stage < Revisited ? stage : Revisited; }
   // A result or an input by name; the reason when it has no value yet.
   DesignValue Get(std::string_view name) const;
   // The bytes option 7 writes.
@@ -81,9 +95,9 @@ class GasDesign {
 
   const GasCaseBlocks& Blocks() const { return B; }
   // The page values of the last recalculation (valid when AgitatorWait() / UpperWait() are
-  // empty).
-  const GassedPageValues& GassedPage() const { return Gassed; }
-  const UpperPageValues& UpperPage() const { return Upper; }
+  // empty); page 8's are made when first asked for after a recalculation without a trace.
+  const GassedPageValues& GassedPage() const;
+  const UpperPageValues& UpperPage() const;
   // How the last sizing of the gassing impeller went (B)hp or the first design).
   const SizingOutcome& LastSizing() const { return Outcome; }
 
@@ -104,6 +118,8 @@ class GasDesign {
   bool Fresh = true;           // no recalculation yet: every stage runs
   Stage Next = Stage::Liquid;  // the stage the next recalculation starts with
   bool Upstream = false;       // a stage before Next ran in this round
+  static constexpr Stage kNoStage = static_cast<Stage>(4);
+  Stage Revisited = kNoStage;  // the first stage Revisit asked for
   bool LiquidTyped = false;    // LiquidPage holds typed liquids
   LiquidBlock LiquidPage{};
   bool GasTyped = false;  // GasFields hold typed inputs of the gas page
@@ -118,6 +134,9 @@ class GasDesign {
   int UpperBladeEntry = -1;               // -1: as the type offers them
   Real48 UpperRatio = Real48::Invalid();  // Invalid: as the type offers it
   bool UpperDiameterTyped = false;
-  GassedPageValues Gassed{};
-  UpperPageValues Upper{};
+  void KeepGassedPage(CalculationTrace* trace);
+  mutable bool GassedStale = true;  // Gassed waits to be made from the blocks
+  mutable GassedPageValues Gassed{};
+  mutable bool UpperStale = true;  // Upper waits to be made from the blocks (AsLeft)
+  mutable UpperPageValues Upper{};
 };

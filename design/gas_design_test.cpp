@@ -22,79 +22,9 @@ namespace {
 
 #if defined(TESSALY_GAS_PIC)
 
-// The numbers of page 8 and page 12 by the design's names.
-struct PageField {
-  int Field;
-  const char* Name;
-};
-constexpr PageField kPage8[] = {
-    {2, "PowerPerVolume"},
-    {3, "AgitatedKlaBase"},
-    {4, "AgitatedKlaPerHenry"},
-    {5, "AgitatedRefKla"},
-    {6, "AgitatedSysKla"},
-    {7, "AgitatedRefRate"},
-    {8, "AgitatedSysRate"},
-    {12, "MinimumPowerPerVolume"},
-    {13, "TripleMinimumPower"},
-    {14, "DiameterRatio"},
-    {15, "ImpellerDiameter"},
-    {16, "ImpellerSpeed"},
-    {17, "GassedPowerPer1000Gallons"},
-    {18, "UngassedPowerPer1000Gallons"},
-    {19, "AgitatedHoldup"},
-    {20, "GassedPower"},
-    {21, "UngassedPower"},
-    {22, "GassedPowerRatio"},
-    {23, "GassedTorque"},
-    {24, "UngassedTorque"},
-    {25, "AerationNumber"},
-    {26, "DispersionIndex"},
-    {27, "TipSpeed"},
-    {28, "ShearRate"},
-    {29, "MeanShearRate"},
-    {30, "ReynoldsNumber"},
-    {31, "MixturePrandtl"},
-    {32, "PowerNumber"},
-    {33, "PumpingNumber"},
-    {34, "PumpingCapacity"},
-    {35, "ProcessFilm"},
-    {36, "ProcessFilmTimes1.65"},
-    {37, "OverallCoolingReducedFilm"},
-    {38, "OverallHeatingReducedFilm"},
-    {39, "OverallCoolingFullFilm"},
-    {40, "OverallHeatingFullFilm"},
-};
-constexpr PageField kPage12[] = {
-    {2, "UngassedPower"},
-    {3, "GassedPower"},
-    {5, "UpperUngassedPowerAll"},
-    {6, "UpperGassedPowerAll"},
-    {7, "TotalUngassedPower"},
-    {8, "TotalGassedPower"},
-    {10, "UpperDiameterRatio"},
-    {11, "UpperDiameter"},
-    {12, "ImpellerSpeed"},
-    {13, "UpperGassedPowerPerVolume"},
-    {14, "UpperUngassedPowerPerVolume"},
-    {15, "HoldupFactor"},
-    {16, "UpperGassedPower"},
-    {17, "UpperUngassedPower"},
-    {18, "UpperPowerNumber"},
-    {19, "UpperGassedTorque"},
-    {20, "UpperUngassedTorque"},
-    {21, "UpperTipSpeed"},
-    {22, "UpperReynolds"},
-    {23, "UpperPumpingNumber"},
-    {24, "MixturePrandtl"},
-    {25, "UpperPumpingCapacity"},
-    {26, "UpperProcessFilm"},
-    {27, "UpperProcessFilmTimes1.65"},
-    {28, "UpperOverallCoolingReducedFilm"},
-    {29, "UpperOverallHeatingReducedFilm"},
-    {30, "UpperOverallCoolingFullFilm"},
-    {31, "UpperOverallHeatingFullFilm"},
-};
+using PageField = GasDesign::PageNumber;
+const std::span<const PageField> kPage8 = GasDesign::PageNumbers(kGassedAgitatorPage);
+const std::span<const PageField> kPage12 = GasDesign::PageNumbers(kUpperAgitatorPage);
 
 std::vector<std::uint8_t> Bytes(Real48 value) { return {value.Bytes, value.Bytes + 6}; }
 
