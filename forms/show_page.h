@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "numcore/real_text.h"
 #include "forms/screen_library.h"
 
 struct FormsState;
@@ -26,10 +27,6 @@ void ShowPage(FormsState& forms, int page, int mode, bool overlay, int editField
 // sets overflow and is returned whole. A real with no value is a row of '*'.
 std::string FieldValueText(const FieldDescriptor& field, const std::uint8_t* value,
                            bool& overflow);
-// x in fixed point with the given decimals (none: no point), halves away from zero.
-std::string FixedText(long double x, int decimals);
-// Fixed point right-aligned in width characters; a longer text is returned whole.
-std::string FormatReal(long double x, int width, int decimals);
 
 // The bytes mode 1 sends: rows 1-23 of the screen, each field that starts where the walk
 // stands printed from the page record, line-drawing characters as spaces, control codes as

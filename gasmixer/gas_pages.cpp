@@ -4,9 +4,11 @@
 #include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_data.h"
 #include "gasmixer/gassed_results.h"
+#include "gasmixer/gassed_page.h"
 #include "gasmixer/liquid_data.h"
 #include "gasmixer/main_menu.h"
 #include "gasmixer/upper_design.h"
+#include "gasmixer/upper_page.h"
 #include "vessel/vessel_menu.h"
 
 std::vector<PageRequirement> GasMixerPageRequirements() {

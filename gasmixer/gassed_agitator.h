@@ -10,7 +10,7 @@
 
 #include "numcore/real48.h"
 #include "gasmixer/agitator_dialogues.h"
-#include "gasmixer/gassed_results.h"
+#include "gasmixer/gassed_page.h"
 
 class CalculationTrace;
 struct FormsState;

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "forms/page_requirements.h"
 #include "gasmixer/case_blocks.h"
 #include "heattransfer/heat_transfer.h"
 #include "numcore/real48.h"
 
 class CalculationTrace;
-class PageValues;
 
 // The blocks the gassed agitator reads and writes. The vessel is written only where the heat
 // transfer keeps its liquid level (LiquidLevel).
@@ -112,8 +110,6 @@ struct WallHeatTransfer {
 };
 WallHeatTransfer WallHeatTransferOf(const HeatTransferInputs& in,
                                     CalculationTrace* trace = nullptr);
-// Those six into fields first to first + 5.
-void FillHeatTransferFields(PageValues& page, int first, const WallHeatTransfer& heat);
 
 // The values page 8 derives from the agitator block, as the page stores them.
 struct GassedPageValues {
@@ -127,9 +123,3 @@ struct GassedPageValues {
   WallHeatTransfer Heat;
 };
 GassedPageValues GassedPageValuesOf(const GassedCase& c, CalculationTrace* trace = nullptr);
-// The 40 fields of page 8 into the page record.
-void FillGassedAgitatorPage(const GassedCase& c, PageValues& page,
-                            CalculationTrace* trace = nullptr);
-
-// Page 8 and the overlay pages of the gassing impeller: 9, 10, 11, 13, 22 and the help pages.
-std::vector<PageRequirement> GassedAgitatorPages();

@@ -1,4 +1,5 @@
 #include "gasmixer/gassed_results.h"
+#include "gasmixer/gassed_page.h"
 
 #include <gtest/gtest.h>
 

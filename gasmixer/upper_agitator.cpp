@@ -8,6 +8,7 @@
 #include "gasmixer/agitator_dialogues.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/upper_design.h"
+#include "gasmixer/upper_page.h"
 
 namespace {
 

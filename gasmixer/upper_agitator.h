@@ -3,6 +3,7 @@
 // with its blades or pitch, their proposed count and design, then page 12 with A)ccept T)ype
 // D)iameter N)umber O)veride P)rint.
 
+#include "gasmixer/upper_page.h"
 #include "numcore/real48.h"
 
 class CalculationTrace;

@@ -6,11 +6,9 @@
 
 #include <vector>
 
-#include "forms/page_requirements.h"
 #include "gasmixer/gassed_results.h"
 
 class CalculationTrace;
-class PageValues;
 
 constexpr int kUpperAgitatorPage = 12;
 
@@ -56,8 +54,3 @@ struct UpperPageValues {
   WallHeatTransfer Heat;
 };
 UpperPageValues UpperPageValuesOf(const UpperCase& c, CalculationTrace* trace = nullptr);
-// The 31 fields of page 12 into the page record.
-void FillUpperAgitatorPage(const UpperCase& c, PageValues& page, CalculationTrace* trace = nullptr);
-
-// Pages 12, 16 and 21 (13, 9 and 22 are the gassing impeller's).
-std::vector<PageRequirement> UpperAgitatorPages();

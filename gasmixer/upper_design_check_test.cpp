@@ -11,6 +11,7 @@
 #include "gasmixer/example_gassed_case.h"
 #include "gasmixer/required_test_pages.h"
 #include "gasmixer/upper_design.h"
+#include "gasmixer/upper_page.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "gasmixer/upper_design.h"
+#include "gasmixer/upper_page.h"
 
 #include <gtest/gtest.h>
 

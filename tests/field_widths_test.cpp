@@ -193,7 +193,9 @@ TEST(FieldWidthsTest, MixerAgitatorAndShaftPagesHoldEveryValue) {
 #include "gasmixer/case_blocks.h"
 #include "gasmixer/gassed_correlations.h"
 #include "gasmixer/gassed_results.h"
+#include "gasmixer/gassed_page.h"
 #include "gasmixer/upper_design.h"
+#include "gasmixer/upper_page.h"
 
 namespace {
 
