@@ -1,6 +1,7 @@
 #include "design/gas_design.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "gasmixer/gas_case_fields.h"
@@ -58,6 +59,8 @@ constexpr DesignQuantity kInputs[] = {
     {"GasDiffusivityTimes100000", "10⁻⁵ cm²/s", true},
     {"InletMolWeight", "lb/lb-mol", true},
     {"OutletMolWeight", "lb/lb-mol", true},
+    {"BubbleDiameter", "in", true},  // B)ubble size; 0 is taken as 0.125 in
+    {"HoldupMethod", "-", true},     // S)ystem: 0 the air-water curve, 1 the liquid's properties
     {"PowerPerVolume", "HP/1000 gal", true},
     {"BladeCount", "-", true},
     {"BladeRatio", "-", true},
@@ -98,6 +101,7 @@ constexpr const char* kFilm = "Btu/h·ft²·°F";
 // The results, and the inputs of the gassing and the upper impellers (those of the liquids and
 // the gas page are Get as the pages hold them).
 const ResultEntry kResults[] = {
+    INPUT(Gas, "HoldupMethod", "-", b.Gas.HoldupMethod),
     INPUT(Agitator, "PowerPerVolume", "HP/1000 gal", b.Agitator.PowerPerVolume),
     INPUT(Agitator, "BladeCount", "-", b.Agitator.BladeCount.Get()),
     INPUT(Agitator, "BladeRatio", "-", b.Agitator.BladeRatio),
@@ -429,6 +433,18 @@ std::string GasDesign::Set(std::string_view name, Real value) {
     return "";
   }
 
+  if (name == "BubbleDiameter" || name == "HoldupMethod") {
+    if (!GasGate().empty()) return std::string(GasGate());
+    if (!B.Gas.GasEntered) return GasWait();
+    if (name == "BubbleDiameter") {
+      BubbleEntry = Real48(value);
+    } else {
+      if (value != 0 && value != 1) return " The holdup method is 0 (air-water) or 1 (system)";
+      HoldupEntry = static_cast<int>(value);
+    }
+    return "";
+  }
+
   AgitatorBlock& a = B.Agitator;
   const bool gassing = name == "PowerPerVolume" || name == "BladeCount" || name == "BladeRatio" ||
                        name == "ImpellerDiameter" || name == "ImpellerSpeed" ||
@@ -553,22 +569,26 @@ std::string GasDesign::Recompute(const StageTraces& traces, Stage last) {
 }
 
 bool GasDesign::RecomputeGas(bool upstream, CalculationTrace* trace) {
-  if (!GasTyped && !upstream) return false;
-  if (!GasGate().empty()) {
-    GasTyped = false;
-    return false;
-  }
-  if (GasTyped) {
-    // The gas page's input: option 3's entry, then the fields as typed.
-    if (!B.Gas.GasEntered) B.Gas.HoldupMethod = 0;
-    if (B.Gas.GasEntered) RetakeStoredGasBlock(B.Gas, B.Liquid, B.Vessel);
+  const bool menu = BubbleEntry.has_value() || HoldupEntry.has_value();
+  const std::optional<Real48> bubble = BubbleEntry;
+  const std::optional<int> holdup = HoldupEntry;
+  BubbleEntry.reset();
+  HoldupEntry.reset();
+  const bool typed = GasTyped;
+  GasTyped = false;
+  if (!typed && !menu && !upstream) return false;
+  if (!GasGate().empty()) return false;
+  if (!B.Gas.GasEntered && !typed) return false;
+  // Option 3's entry: the first input on a cleared page, or the stored values retaken (and
+  // R)epeat's fields as typed); then B)ubble size and S)ystem.
+  if (!B.Gas.GasEntered) B.Gas.HoldupMethod = 0;
+  if (B.Gas.GasEntered) RetakeStoredGasBlock(B.Gas, B.Liquid, B.Vessel, typed ? nullptr : trace);
+  if (typed) {
     B.Gas.GasEntered = true;
     TakeGasInputFields(GasFields, B.Gas, B.Liquid, B.Vessel, trace);
-    GasTyped = false;
-    return true;
   }
-  if (!B.Gas.GasEntered) return false;
-  RetakeStoredGasBlock(B.Gas, B.Liquid, B.Vessel, trace);
+  if (bubble) TakeBubbleDiameter(B.Gas, *bubble, B.Liquid, B.Vessel);
+  if (holdup) TakeHoldupMethod(B.Gas, *holdup, B.Liquid, B.Vessel);
   return true;
 }
 

@@ -12,6 +12,7 @@
 // recalculation before its prompt) and the upper impellers (U)pper). Nothing is drawn.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,7 +123,9 @@ class GasDesign {
   Stage Revisited = kNoStage;  // the first stage Revisit asked for
   bool LiquidTyped = false;    // LiquidPage holds typed liquids
   LiquidBlock LiquidPage{};
-  bool GasTyped = false;  // GasFields hold typed inputs of the gas page
+  bool GasTyped = false;              // GasFields hold typed inputs of the gas page
+  std::optional<Real48> BubbleEntry;  // B)ubble size
+  std::optional<int> HoldupEntry;     // S)ystem
   GasInputFields GasFields{};
   AgitatorEntry Agitator = AgitatorEntry::None;
   Real48 ChosenPowerPerVolume = Real48::Invalid();  // page 10's choice

@@ -143,6 +143,20 @@ TEST_F(GasDesignTest, SameEntriesAsTheMenusGiveTheSameCaseAndPages) {
   }
 }
 
+TEST_F(GasDesignTest, BubbleSizeAndSystemHoldupAsTheGasMenuTakesThem) {
+  ASSERT_TRUE(RunMenu(kVesselKeys));
+  const GasCaseBlocks vessel = state;
+  ASSERT_TRUE(RunMenu(std::string(kLiquidAndGasKeys) + "3\rB0.2\rSA"));
+  GasDesign d(vessel);
+  SetLiquidAndGas(d);
+  ASSERT_EQ(d.Set("BubbleDiameter", 0.2), "");
+  ASSERT_EQ(d.Set("HoldupMethod", 1), "");
+  d.Recompute();
+  EXPECT_EQ(d.Record(), GasCaseRecord(GasCaseOf(state)));
+  EXPECT_EQ(d.Get("HoldupMethod").Value.Get(), 1);
+  EXPECT_EQ(d.Set("HoldupMethod", 2), " The holdup method is 0 (air-water) or 1 (system)");
+}
+
 TEST_F(GasDesignTest, GatesAndRefusalsAreTheMenusAndLeaveTheDesignAsItWas) {
   GasDesign start;
   EXPECT_EQ(start.Set("FirstLiquid.Volume", 100), " You must input Vessel Data First");

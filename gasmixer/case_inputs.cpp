@@ -155,6 +155,29 @@ void TakeGasInputFields(const GasInputFields& fields, GasBlock& gas, const Liqui
   ComputeGasDispersion(gas, liquid, vessel, trace);
 }
 
+namespace {
+
+bool RecomputeGasResults(GasBlock& gas, const LiquidBlock& liquid, const VesselBlock& vessel) {
+  CalculationTrace trace;
+  ComputeGasDispersion(gas, liquid, vessel, &trace);
+  return PropertyFactorIsZero(trace);
+}
+
+}  // namespace
+
+bool TakeBubbleDiameter(GasBlock& gas, Real48 entered, const LiquidBlock& liquid,
+                        const VesselBlock& vessel) {
+  gas.BubbleDiameter = entered;
+  if (gas.BubbleDiameter == 0) gas.BubbleDiameter = 0.125;
+  return RecomputeGasResults(gas, liquid, vessel);
+}
+
+bool TakeHoldupMethod(GasBlock& gas, int method, const LiquidBlock& liquid,
+                      const VesselBlock& vessel) {
+  gas.HoldupMethod = method;
+  return RecomputeGasResults(gas, liquid, vessel);
+}
+
 void RetakeStoredGasBlock(GasBlock& gas, const LiquidBlock& liquid, const VesselBlock& vessel,
                           CalculationTrace* trace) {
   gas.HoldupMethod = 0;

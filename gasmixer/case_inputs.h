@@ -51,6 +51,14 @@ GasInputFields GasPageInputs(const GasBlock& gas, CalculationTrace* trace = null
 // 0.125 in), then every result.
 void TakeGasInputFields(const GasInputFields& fields, GasBlock& gas, const LiquidBlock& liquid,
                         const VesselBlock& vessel, CalculationTrace* trace = nullptr);
+// B)ubble size and S)ystem of the gas menu: the bubble diameter entered (0 is taken as
+// 0.125 in) or the holdup method (0 the air-water curve, 1 the liquid's properties), then every
+// result again. True when the property holdup met a density x surface tension of 0 (the menu
+// then shows the two values).
+bool TakeBubbleDiameter(GasBlock& gas, Real48 entered, const LiquidBlock& liquid,
+                        const VesselBlock& vessel);
+bool TakeHoldupMethod(GasBlock& gas, int method, const LiquidBlock& liquid,
+                      const VesselBlock& vessel);
 // What option 3 does on entry once gas data exist: the air-water holdup again, the stored gas
 // values taken as the page shows them (so the bubble diameter is the correlation's again);
 // GasEntered set.

@@ -47,13 +47,6 @@ void ShowPropertyFactorZero(FormsState& forms, const LiquidBlock& liquid) {
   screen.WaitForKey();
 }
 
-void Recompute(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
-               const VesselData& vessel) {
-  CalculationTrace trace;
-  ComputeGasDispersion(gas, liquid, vessel, &trace);
-  if (PropertyFactorIsZero(trace)) ShowPropertyFactorZero(forms, liquid);
-}
-
 // Results with no value show '*'; the input to check goes on the message line for 2.5 s and
 // stays on the row below the page while the menu waits.
 void ReportGasProblem(FormsState& forms, const GasBlock& gas, const LiquidBlock& liquid) {
@@ -291,15 +284,14 @@ void GasMenu(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const LiquidBlo
         PageValues bubble(forms, kBubblePage, forms.ScreenDataRecord);
         bubble.SetReal(1, 0.0);
         ShowPage(forms, kBubblePage, kScreenMode, true, 1, true, "", forms.ResultKey);
-        gas.BubbleDiameter = bubble.GetReal(1);
-        if (gas.BubbleDiameter == 0) gas.BubbleDiameter = 0.125;
-        Recompute(forms, gas, liquid, vessel);
+        if (TakeBubbleDiameter(gas, bubble.GetReal48(1), liquid, vessel))
+          ShowPropertyFactorZero(forms, liquid);
         computed = true;
         break;
       }
       case 'S':
-        gas.HoldupMethod = gas.HoldupMethod == 0 ? 1 : 0;
-        Recompute(forms, gas, liquid, vessel);
+        if (TakeHoldupMethod(gas, gas.HoldupMethod == 0 ? 1 : 0, liquid, vessel))
+          ShowPropertyFactorZero(forms, liquid);
         computed = true;
         break;
       case 'R':
