@@ -109,6 +109,11 @@ constexpr DesignQuantity kInputs[] = {
     {"ImpellerElevation[4]", "in", true},
     {"ImpellerElevation[5]", "in", true},
     {"ImpellerElevation[6]", "in", true},
+    {"ImpellerType", "-", true},  // the code of page 8, 0 to 7
+    {"BladeCount", "-", true},
+    {"BladeRatio", "-", true},  // W/D, or the pitch ratio of the propeller
+    {"AnchorHeightRatio", "-", true},
+    {"RibbonPitchRatio", "-", true},
 };
 
 // The results: the fluid page, the agitator page, the overhangs, the shaft page.
@@ -202,6 +207,33 @@ std::string MixerDesign::Set(std::string_view name, Real value) {
     FluidChanged_ = true;
     return "";
   }
+  if (name == "ImpellerType") {
+    if (value < 0 || value > 7 || value != static_cast<int>(value))
+      return "the impeller type is a code of 0 to 7";
+    if (std::string_view gate = AgitatorGate(Case_); !gate.empty()) return std::string(gate);
+    // A)gitator's first entry, or its T)ype: the pages of the type offer their values, which
+    // the blade inputs then change.
+    if (!a.TypeEntered) FirstEntryDefaults(a, Case_.Vessel);
+    a.ElevationsValid = false;
+    StartImpellerType(a, Case_.Vessel, static_cast<char>('0' + static_cast<int>(value)));
+    TypeStem_ = a.ImpellerDescription.Get();
+    Pending_ |= kType;
+    return "";
+  }
+  if (name == "BladeCount" || name == "BladeRatio" || name == "AnchorHeightRatio" ||
+      name == "RibbonPitchRatio") {
+    if (!(Pending_ & kType)) return "the blades are entered with the type: set ImpellerType first";
+    if (name == "BladeCount") {
+      if (value < -32768 || value > 32767 || value != static_cast<int>(value))
+        return "the blade count is a whole number";
+      a.BladeCount = static_cast<std::int16_t>(value);
+    } else {
+      (name == "BladeRatio"          ? a.BladeRatio
+       : name == "AnchorHeightRatio" ? a.AnchorHeightRatio
+                                     : a.RibbonPitchRatio) = value;
+    }
+    return "";
+  }
   if (name == "ImpellerCount") {
     if (value < 1 || value > kMostPlacedImpellers || value != static_cast<int>(value))
       return std::string(kCountRefused);
@@ -248,6 +280,14 @@ void MixerDesign::Recompute(const Traces& traces) {
   Volumes_ = VesselVolumesOf(c.Vessel, traces.Fluid);
   AgitatorShown_ = HasSummary_ = false;
   ShaftReady_ = HasShaft_ = HasPreview_ = false;
+  if ((Pending_ & kType) && AgitatorGate(c).empty()) {
+    // The rest of T)ype: the description, the count and positions (not for an anchor or a
+    // ribbon), the speed, the correlations.
+    DescribeImpeller(a, TypeStem_);
+    if (!IsCloseClearance(a)) Pending_ |= kCount;
+    Pending_ |= kSpeed;
+    a.TypeEntered = true;
+  }
   if (AgitatorGate(c).empty() && a.TypeEntered) {
     if (Pending_ & kCount) {  // N)umber: the positions as proposed
       ProposePositions(a, c.Fluid, c.Vessel);

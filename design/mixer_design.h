@@ -35,7 +35,10 @@ class MixerDesign {
   static std::span<const DesignQuantity> Results();
 
   // Sets an input; the refusal the program shows (the design left as it was), empty when taken.
-  // Densities of 3.0 or less are specific gravities, as the fluid page takes them.
+  // Densities of 3.0 or less are specific gravities, as the fluid page takes them. ImpellerType
+  // is T)ype (on the first one, A)gitator's first entry): it offers the values of the type's
+  // pages, which BladeCount, BladeRatio, AnchorHeightRatio and RibbonPitchRatio then change
+  // before the Recompute that finishes the type.
   std::string Set(std::string_view name, Real value);
   // Runs what the commands of the inputs set since the last Recompute run, then the results
   // their pages show. Never draws. The basis of each page may go to a trace of its own.
@@ -65,13 +68,14 @@ class MixerDesign {
 
  private:
   // The commands whose steps the next Recompute runs.
-  enum : unsigned { kEntry = 1, kSpeed = 2, kDiameter = 4, kCount = 8, kOverride = 16 };
+  enum : unsigned { kEntry = 1, kSpeed = 2, kDiameter = 4, kCount = 8, kOverride = 16, kType = 32 };
 
   MixerCase Case_;
   VesselData VesselAsComputed_{};  // the vessel of the last Recompute
   bool FluidChanged_ = false;
   unsigned Pending_ = 0;
   Real48 Override_[2]{};        // the power and pumping numbers of O)verride
+  std::string TypeStem_;        // the description before T)ype's entries
   bool AgitatorShown_ = false;  // the agitator page would be shown
   mutable bool HasSummary_ = false;
   mutable AgitatorSummary Summary_;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "mixer/agitator_menu.h"
+#include "mixer/case_record.h"
 #include "mixer/impellers.h"
 #include "mixer/mixer_dialogue_test.h"
 #include "mixer/shaft_menu.h"
@@ -25,6 +26,48 @@ TEST_F(MixerDesignTest, ResultsWaitBehindTheMenusGates) {
   EXPECT_EQ(design.Get("TopSupportedDiameter").Reason, "waits for the agitator");
   EXPECT_FALSE(design.Get("MixtureDensity").HasValue());
   EXPECT_EQ(design.Get("Nothing").Reason, "no result named Nothing");
+}
+
+// A)gitator's first entry on the menu (a type, Enter on its pages, the count and the positions
+// as proposed, a speed) and ImpellerType with ImpellerSpeed on the design: the same page and the
+// same case record; a blade ratio typed on the blade page and set on the design agree too.
+TEST_F(MixerDesignTest, FirstTypeGivesThePageAndRecordTheMenuGives) {
+  struct Case {
+    const char* keys;
+    int type;
+    Real speed;
+    Real bladeRatio;  // 0: as offered
+  } const cases[] = {
+      {"1\r\r\r\r\r\r\r200\rA", 1, 200, 0},  // two impellers at H/T 1.5
+      {"1\r\r0.25\r\r\r\r\r120\rA", 1, 120, 0.25},
+      {"2\r\r\r\r\r\r300\rA", 2, 300, 0},
+      {"4\r\r\r\r\r\r\r\rA", 4, 0, 0},  // Enter on the speed: 50 rpm
+      {"6\r\r30\rA", 6, 30, 0},
+      {"7\r\r20\rA", 7, 20, 0},
+  };
+  const MixerCase start = Blocks();
+  for (const Case& c : cases) {
+    agitator = start.Agitator;
+    ASSERT_TRUE(MixerDialogueTest::Run(c.keys, [this] {
+      AgitatorMenu(forms, agitator, fluid, vessel);
+    })) << c.keys;
+    MixerDesign design = MixerDesign::FromCase(start);
+    EXPECT_EQ(design.Set("ImpellerType", c.type), "");
+    if (c.bladeRatio != 0) EXPECT_EQ(design.Set("BladeRatio", c.bladeRatio), "");
+    EXPECT_EQ(design.Set("ImpellerSpeed", c.speed), "");
+    design.Recompute();
+    ASSERT_NE(design.Summary(), nullptr);
+    for (int field = 3; field <= 39; ++field)
+      EXPECT_TRUE(
+          SameImage(design.Summary()->Field[field],
+                    PageValues(forms, kAgitatorPage, forms.ScreenDataRecord).GetReal48(field)))
+          << c.keys << " field " << field;
+    EXPECT_EQ(design.Record(), BuildCaseRecord(vessel, fluid, agitator)) << c.keys;
+  }
+  MixerDesign design = MixerDesign::FromCase(start);
+  EXPECT_EQ(design.Set("BladeRatio", 0.3),
+            "the blades are entered with the type: set ImpellerType first");
+  EXPECT_EQ(design.Set("ImpellerType", 8), "the impeller type is a code of 0 to 7");
 }
 
 // R)pm on the menu and ImpellerSpeed on the design: every value of the agitator page is the

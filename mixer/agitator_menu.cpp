@@ -33,41 +33,6 @@ constexpr std::string_view kMenuPrompt =
 constexpr std::string_view kHelpMessage =
     " Press F10 Key to Return to Agitator Menu -- Enter for More Help";
 
-// The count first proposed for a vessel of straight side over diameter r: one impeller up to
-// H/D 1.2, then one more for each unit of r, six from 5 to 10; any other r keeps the count.
-void ProposeCount(AgitatorData& agitator, Real48 r) {
-  struct Band {
-    Real Below;  // the band ends below this ratio
-    int Count;
-  };
-  const Band kBands[] = {{1.2, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {10, 6}};
-  if (r < 0) return;
-  for (const Band& band : kBands) {
-    if (r < Stored(band.Below)) {
-      agitator.ImpellerCount = band.Count;
-      return;
-    }
-  }
-}
-
-// The first entry: D = T/3, no type, no speed, and a count from the vessel's proportions.
-void FirstEntryDefaults(AgitatorData& agitator, const VesselData& vessel) {
-  Real T = vessel.VesselDiameter;
-  Real48 r = vessel.StraightSide / T;
-  agitator.ImpellerType = '0';
-  agitator.BladeCount = 0;
-  agitator.ImpellerDiameter = T / 3;
-  agitator.BladeRatio = 0.0;
-  agitator.ImpellerSpeed = 0.0;
-  agitator.ElevationsValid = false;
-  agitator.PumpingNumber = 0.0;
-  ProposeCount(agitator, r);
-  // A vessel the proposal leaves alone keeps its count, but only one the positions page can
-  // hold: at program start there is none yet, and a design of no impellers would go on.
-  int n = ImpellerLoopCount(agitator.ImpellerCount);
-  if (n < 1 || n > kPositionsShown) agitator.ImpellerCount = 1.0;
-}
-
 // D)iameter: steps 2 and 3 of page 6; only the diameter is taken back.
 void EnterDiameter(FormsState& forms, AgitatorData& agitator) {
   EditSteps(forms, kAgitatorPage, 2, 3, false, FirstValue::Clear);

@@ -10,6 +10,7 @@
 #include "heattransfer/heat_transfer.h"
 #include "mixer/agitator_correlations.h"
 #include "numcore/calculation_trace.h"
+#include "numcore/real_text.h"
 #include "vessel/head_geometry.h"
 
 namespace {
@@ -52,6 +53,38 @@ void TraceSummaryValues(CalculationTrace& trace, const AgitatorSummary& summary,
              .Inputs = {{"P", P}, {"f", agitator.PositionFactor}, {"V", V}},
              .Value = summary.Field[22],
              .Unit = "HP/1000 gal"});
+}
+
+// The types of page 8 and the stems of their descriptions.
+struct ImpellerType {
+  char Code;
+  std::string_view Description;  // exactly as stored, trailing blanks included
+};
+constexpr ImpellerType kTypes[] = {
+    {'1', "Axial Turbine 45 degree"},
+    {'2', "Propeller or Hydrofoil Three Blades"},
+    {'3', "Flat Blade Turbine "},
+    {'4', "Disk Blade Turbine "},
+    {'5', "Retreat 3 Blade Agitator"},
+    {'6', "Anchor Agitator B.W. = 0.1D  H/D = "},
+    {'7', "Double Helical Ribbon  B.W. = 0.1D  S/d = "},
+};
+
+// The count first proposed for a vessel of straight side over diameter r: one impeller up to
+// H/D 1.2, then one more for each unit of r, six from 5 to 10; any other r keeps the count.
+void ProposeCount(AgitatorData& agitator, Real48 r) {
+  struct Band {
+    Real Below;  // the band ends below this ratio
+    int Count;
+  };
+  const Band kBands[] = {{1.2, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {10, 6}};
+  if (r < 0) return;
+  for (const Band& band : kBands) {
+    if (r < Stored(band.Below)) {
+      agitator.ImpellerCount = band.Count;
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -135,6 +168,77 @@ void ResetCase(MixerCase& design) {
 void TakeSpeed(AgitatorData& agitator, const VesselData& vessel) {
   if (agitator.ImpellerSpeed == 0) agitator.ImpellerSpeed = 50.0;
   agitator.DiameterRatio = agitator.ImpellerDiameter / vessel.VesselDiameter;
+}
+
+void FirstEntryDefaults(AgitatorData& agitator, const VesselData& vessel) {
+  Real T = vessel.VesselDiameter;
+  Real48 r = vessel.StraightSide / T;
+  agitator.ImpellerType = '0';
+  agitator.BladeCount = 0;
+  agitator.ImpellerDiameter = T / 3;
+  agitator.BladeRatio = 0.0;
+  agitator.ImpellerSpeed = 0.0;
+  agitator.ElevationsValid = false;
+  agitator.PumpingNumber = 0.0;
+  ProposeCount(agitator, r);
+  // A vessel the proposal leaves alone keeps its count, but only one the positions page can
+  // hold: at program start there is none yet, and a design of no impellers would go on.
+  int n = ImpellerLoopCount(agitator.ImpellerCount);
+  if (n < 1 || n > kMostPlacedImpellers) agitator.ImpellerCount = 1.0;
+}
+
+void StartImpellerType(AgitatorData& agitator, const VesselData& vessel, char code) {
+  ResetAgitatorResults(agitator);
+  agitator.ImpellerType = code;
+  for (const ImpellerType& type : kTypes)
+    if (type.Code == code) agitator.ImpellerDescription = type.Description;
+  const Real T = vessel.VesselDiameter;
+  switch (code) {
+    case '7':
+      agitator.ImpellerCount = 1.0;
+      agitator.RibbonPitchRatio = 1.0;
+      agitator.ImpellerDiameter = 0.95 * T;
+      break;
+    case '6':
+      agitator.ImpellerCount = 1.0;
+      agitator.AnchorHeightRatio = vessel.StraightSide / T;
+      agitator.ImpellerDiameter = 0.95 * T;
+      break;
+    case '1':
+      agitator.BladeCount = 4;
+      agitator.BladeRatio = 0.2;
+      break;
+    case '3':
+    case '4':
+      agitator.BladeCount = 6;
+      agitator.BladeRatio = 0.2;
+      break;
+    case '2':
+      agitator.BladeRatio = 1.0;
+      break;
+  }
+}
+
+void DescribeImpeller(AgitatorData& agitator, std::string_view stem) {
+  std::string text(stem);
+  switch (agitator.ImpellerType) {
+    case '7':
+      text += FormatReal(agitator.RibbonPitchRatio, 5, 3);
+      break;
+    case '6':
+      text += FormatReal(agitator.AnchorHeightRatio, 5, 2);
+      break;
+    case '2':
+      text += " at Pitch = " + FormatReal(agitator.BladeRatio, 4, 2);
+      break;
+    case '5':
+      break;
+    default:
+      text += FormatReal(agitator.BladeCount, 2, 0) +
+              " Blades at W/D = " + FormatReal(agitator.BladeRatio, 5, 3);
+      break;
+  }
+  agitator.ImpellerDescription = text;  // at most the 80 characters it holds
 }
 
 void RecomputeFromOverride(AgitatorData& agitator, const FluidData& fluid,

@@ -48,6 +48,18 @@ inline constexpr int kMostPlacedImpellers = 6;
 // A speed as R)pm takes it: 0 becomes 50 rpm; then D/T.
 void TakeSpeed(AgitatorData& agitator, const VesselData& vessel);
 
+// The first entry of A)gitator: D = T/3, no type, no speed, and a count from the vessel's
+// proportions (one up to H/D 1.2, one more for each unit of H/D, six from 5 to 10).
+void FirstEntryDefaults(AgitatorData& agitator, const VesselData& vessel);
+// T)ype before its pages: every result cleared, the type, its description's stem and the values
+// its pages offer (4 blades at W/D 0.2 for the axial turbine, 6 at 0.2 for the flat and disk
+// turbines, pitch 1.0, the anchor as high as the straight side, S/d 1.0); an anchor or a ribbon
+// is one impeller of 0.95 T.
+void StartImpellerType(AgitatorData& agitator, const VesselData& vessel, char code);
+// After its pages: the stem with what was entered (the blades and W/D, the pitch, the anchor's
+// H/D or the ribbon's S/d).
+void DescribeImpeller(AgitatorData& agitator, std::string_view stem);
+
 // O)verride: power, flow and blend time from the power and pumping numbers as they stand. The
 // anchor and the ribbon keep the flow and blend time of their own calculation.
 void RecomputeFromOverride(AgitatorData& agitator, const FluidData& fluid,

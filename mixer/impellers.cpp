@@ -32,29 +32,11 @@ constexpr int kFirstElevationField = 5;
 constexpr int kMaxCount = kMostPlacedImpellers;
 static_assert(kMaxCount == kPositionsShown);
 
-struct ImpellerType {
-  char Code;
-  std::string_view Description;  // exactly as stored, trailing blanks included
-};
-constexpr ImpellerType kTypes[] = {
-    {'1', "Axial Turbine 45 degree"},
-    {'2', "Propeller or Hydrofoil Three Blades"},
-    {'3', "Flat Blade Turbine "},
-    {'4', "Disk Blade Turbine "},
-    {'5', "Retreat 3 Blade Agitator"},
-    {'6', "Anchor Agitator B.W. = 0.1D  H/D = "},
-    {'7', "Double Helical Ribbon  B.W. = 0.1D  S/d = "},
-};
-
 void Show(FormsState& forms, int page, bool overlay, int editField, bool drawValues,
           std::string_view keys) {
   ShowPage(forms, page, kScreenMode, overlay, editField, drawValues, keys, forms.ResultKey);
 }
 
-// Appending keeps at most the 80 characters the description holds.
-void AppendDescription(AgitatorData& agitator, std::string_view text) {
-  agitator.ImpellerDescription = agitator.ImpellerDescription.Get() + std::string(text);
-}
 
 // The type character of page 8, asked again with a beep until it is '0'..'7'.
 char AskImpellerType(FormsState& forms) {
@@ -100,48 +82,27 @@ void DisplayPage(FormsState& forms, int page, bool overlay) {
 void SelectImpellerType(FormsState& forms, AgitatorData& agitator, const FluidData& fluid,
                         const VesselData& vessel) {
   LineCursor(forms.Screen);
-  ResetAgitatorResults(agitator);
-  char code = AskImpellerType(forms);
-  agitator.ImpellerType = code;
-  for (const ImpellerType& type : kTypes)
-    if (type.Code == code) agitator.ImpellerDescription = type.Description;
-  Real T = vessel.VesselDiameter;
-  if (code == '6' || code == '7') {
-    agitator.ImpellerCount = 1.0;
-    if (code == '7') {
-      agitator.RibbonPitchRatio = 1.0;
-      agitator.RibbonPitchRatio = EnterRatio(forms, kRibbonPage, 1.0);
-      AppendDescription(agitator, FormatReal(agitator.RibbonPitchRatio, 5, 3));
-    } else {
-      // Field 1 shows the vessel's own H/D for reference; field 2, the one edited, offers the
-      // same value, so that Enter keeps a blade as high as the straight side.
-      agitator.AnchorHeightRatio = vessel.StraightSide / T;
-      forms.ClearScreenData();
-      PageValues screen(forms, kAnchorPage, forms.ScreenDataRecord);
-      screen.SetReal(1, vessel.StraightSide / T);
-      screen.SetReal(2, agitator.AnchorHeightRatio);
-      EditSteps(forms, kAnchorPage, 1, 1, true);
-      agitator.AnchorHeightRatio = PageValues(forms, kAnchorPage, forms.WorkRecord).GetReal48(2);
-      AppendDescription(agitator, FormatReal(agitator.AnchorHeightRatio, 5, 2));
-    }
-    agitator.ImpellerDiameter = 0.95 * T;
-  } else {
-    if (code == '1') {
-      agitator.BladeCount = 4;
-      agitator.BladeRatio = 0.2;
-      EnterBlades(forms, agitator, agitator.BladeCount, agitator.BladeRatio);
-    } else if (code == '2') {
-      agitator.BladeRatio = EnterRatio(forms, kPitchPage, 1.0);
-      AppendDescription(agitator, " at Pitch = " + FormatReal(agitator.BladeRatio, 4, 2));
-    } else if (code == '3' || code == '4') {
-      EnterBlades(forms, agitator, 6, 0.2);
-    }
-    if (code != '2' && code != '5') {
-      AppendDescription(agitator, FormatReal(agitator.BladeCount, 2, 0) +
-                                      " Blades at W/D = " + FormatReal(agitator.BladeRatio, 5, 3));
-    }
-    EnterImpellerCount(forms, agitator, fluid, vessel);
+  const char code = AskImpellerType(forms);
+  StartImpellerType(agitator, vessel, code);
+  const std::string stem = agitator.ImpellerDescription.Get();
+  if (code == '7') {
+    agitator.RibbonPitchRatio = EnterRatio(forms, kRibbonPage, agitator.RibbonPitchRatio);
+  } else if (code == '6') {
+    // Field 1 shows the vessel's own H/D for reference; field 2, the one edited, offers the
+    // same value, so that Enter keeps a blade as high as the straight side.
+    forms.ClearScreenData();
+    PageValues screen(forms, kAnchorPage, forms.ScreenDataRecord);
+    screen.SetReal(1, vessel.StraightSide / vessel.VesselDiameter);
+    screen.SetReal(2, agitator.AnchorHeightRatio);
+    EditSteps(forms, kAnchorPage, 1, 1, true);
+    agitator.AnchorHeightRatio = PageValues(forms, kAnchorPage, forms.WorkRecord).GetReal48(2);
+  } else if (code == '1' || code == '3' || code == '4') {
+    EnterBlades(forms, agitator, agitator.BladeCount, agitator.BladeRatio);
+  } else if (code == '2') {
+    agitator.BladeRatio = EnterRatio(forms, kPitchPage, agitator.BladeRatio);
   }
+  DescribeImpeller(agitator, stem);
+  if (!IsCloseClearance(agitator)) EnterImpellerCount(forms, agitator, fluid, vessel);
   EnterSpeed(forms, agitator, vessel);
   agitator.TypeEntered = true;
   RecomputeAgitator(agitator, fluid, vessel);
