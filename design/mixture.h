@@ -29,10 +29,11 @@ MixtureFaults MixtureFaultsOf(const MixtureMember& first, const MixtureMember& s
 // and the volume weights are taken of that stored volume.
 MixtureMember MixtureOf(const MixtureMember& first, const MixtureMember& second);
 
-// The mixture into a program's batch block, which names its members LiquidVolume,
-// MixtureDensity, MixtureViscosity, MixtureHeatCapacity and MixtureConductivity.
-template <class Batch>
-void StoreMixture(Batch& batch, const MixtureMember& m) {
+// A mixture (a MixtureMember, or a program's record of one liquid with the same member names)
+// into a program's batch block, which names its members LiquidVolume, MixtureDensity,
+// MixtureViscosity, MixtureHeatCapacity and MixtureConductivity.
+template <class Batch, class Member>
+void StoreMixture(Batch& batch, const Member& m) {
   batch.LiquidVolume = m.Volume;
   batch.MixtureDensity = m.Density;
   batch.MixtureViscosity = m.Viscosity;

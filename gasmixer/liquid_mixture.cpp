@@ -69,11 +69,7 @@ LiquidRecord MixtureOf(const LiquidBlock& liquid) {
 }
 
 void SetMixture(LiquidBlock& liquid, const LiquidRecord& m) {
-  liquid.LiquidVolume = m.Volume;
-  liquid.MixtureDensity = m.Density;
-  liquid.MixtureViscosity = m.Viscosity;
-  liquid.MixtureHeatCapacity = m.HeatCapacity;
-  liquid.MixtureConductivity = m.Conductivity;
+  StoreMixture(liquid, m);
   liquid.MixtureSurfaceTension = m.SurfaceTension;
 }
 
