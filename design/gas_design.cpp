@@ -543,6 +543,10 @@ std::string GasDesign::Recompute(const StageTraces& traces, Stage last) {
         UpdateLiquidLevel(B.Vessel, B.Liquid.LiquidVolume, traces.Liquid);
         upstream = true;
       }
+    } else if (Revisited == Stage::Liquid && LiquidGate().empty() && B.Liquid.FluidEntered) {
+      // Option 2 entered again: the level of the liquid as it stands.
+      UpdateLiquidLevel(B.Vessel, B.Liquid.LiquidVolume, traces.Liquid);
+      upstream = true;
     }
     Next = Stage::Gas;
   }

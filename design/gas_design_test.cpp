@@ -157,6 +157,32 @@ TEST_F(GasDesignTest, BubbleSizeAndSystemHoldupAsTheGasMenuTakesThem) {
   EXPECT_EQ(d.Set("HoldupMethod", 2), " The holdup method is 0 (air-water) or 1 (system)");
 }
 
+// The commands entered again with nothing typed, each followed by the commands after it (as a
+// revisit on the design runs them): option 2 brings the level back to the liquid level's rule
+// (page 8 kept the heat transfer's) until option 4 takes it again, option 3 retakes the gas,
+// option 4 and U)pper recalculate.
+TEST_F(GasDesignTest, CommandsEnteredAgainRunTheirEntries) {
+  ASSERT_TRUE(RunMenu(std::string(kVesselKeys) + kLiquidAndGasKeys + "4\r\r\r\rU1\r\r\rAA"));
+  const GasCaseBlocks designed = state;
+  const struct {
+    const char* keys;
+    GasDesign::Stage stage;
+  } kCases[] = {
+      {"2\rA3\rA4\rUAA", GasDesign::Stage::Liquid},
+      {"3\rA4\rUAA", GasDesign::Stage::Gas},
+      {"4\rUAA", GasDesign::Stage::Agitator},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.keys);
+    static_cast<GasCaseBlocks&>(state) = designed;
+    GasDesign d = GasDesign::AsLeft(designed);
+    ASSERT_TRUE(RunMenu(c.keys));
+    d.Revisit(c.stage);
+    d.Recompute();
+    EXPECT_EQ(d.Record(), GasCaseRecord(GasCaseOf(state)));
+  }
+}
+
 TEST_F(GasDesignTest, GatesAndRefusalsAreTheMenusAndLeaveTheDesignAsItWas) {
   GasDesign start;
   EXPECT_EQ(start.Set("FirstLiquid.Volume", 100), " You must input Vessel Data First");

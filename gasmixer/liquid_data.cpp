@@ -73,8 +73,7 @@ void TakeLiquidPage(FormsState& forms, LiquidBlock& liquid) {
   SetMixture(liquid, mixture);
 }
 
-void FillLiquidPage(FormsState& forms, const LiquidBlock& liquid, VesselData& vessel) {
-  UpdateLiquidLevel(vessel, liquid.LiquidVolume);
+void FillLiquidPage(FormsState& forms, const LiquidBlock& liquid, const VesselData& vessel) {
   PageValues page(forms, kLiquidPage, forms.WorkRecord);
   LiquidRecord first = liquid.FirstLiquid;
   LiquidRecord second = liquid.SecondLiquid;
@@ -88,7 +87,7 @@ void FillLiquidPage(FormsState& forms, const LiquidBlock& liquid, VesselData& ve
   forms.WorkToScreenData();
 }
 
-void ShowLiquidPage(FormsState& forms, const LiquidBlock& liquid, VesselData& vessel) {
+void ShowLiquidPage(FormsState& forms, const LiquidBlock& liquid, const VesselData& vessel) {
   FillLiquidPage(forms, liquid, vessel);
   forms.CurrentPage = kLiquidPage;
   forms.OverlayFlag = false;
@@ -141,8 +140,8 @@ void LiquidMenu(FormsState& forms, LiquidBlock& liquid, VesselData& vessel) {
     ShowMessage(screen, "Press F10 Key when Done");
     EnterLiquidData(forms, liquid, vessel);
     ComputeLiquidMixture(liquid);  // sets FluidEntered
-    UpdateLiquidLevel(vessel, liquid.LiquidVolume);
   }
+  UpdateLiquidLevel(vessel, liquid.LiquidVolume);  // the level of the liquid as it stands
   ShowLiquidPage(forms, liquid, vessel);
   for (;;) {
     HideCursor(screen);
@@ -164,6 +163,7 @@ void LiquidMenu(FormsState& forms, LiquidBlock& liquid, VesselData& vessel) {
         ShowHelpPage(forms, kLiquidHelpPage, " Press Enter to Return to Fluid Input Menu");
         break;
     }
+    UpdateLiquidLevel(vessel, liquid.LiquidVolume);
     ShowLiquidPage(forms, liquid, vessel);
   }
 }

@@ -22,10 +22,10 @@ void LiquidMenu(FormsState& forms, LiquidBlock& liquid, VesselData& vessel);
 // line, and the edit goes on with the values as typed.
 void EnterLiquidData(FormsState& forms, LiquidBlock& liquid, VesselData& vessel);
 
-// Page 5 from the liquids, the mixture and the vessel into the WorkRecord (the level brought
-// up to date first), then copied whole into the ScreenDataRecord.
-void FillLiquidPage(FormsState& forms, const LiquidBlock& liquid, VesselData& vessel);
-void ShowLiquidPage(FormsState& forms, const LiquidBlock& liquid, VesselData& vessel);
+// Page 5 from the liquids, the mixture and the vessel (its level as the menu brought it up to
+// date) into the WorkRecord, then copied whole into the ScreenDataRecord.
+void FillLiquidPage(FormsState& forms, const LiquidBlock& liquid, const VesselData& vessel);
+void ShowLiquidPage(FormsState& forms, const LiquidBlock& liquid, const VesselData& vessel);
 
 // Fields 1 to 18 of the WorkRecord back into the three liquid records; a density of 3 or
 // less is a specific gravity.
