@@ -252,10 +252,10 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
     out << "casetool " << TESSALY_VERSION << '\n';
     return kExitOk;
   }
-  // What getopt_long left, in order: the command, then the files.
+  // What getopt_long left, moved behind the options in their order: the command, the files.
   if (optind >= argc) return UsageError(err, "no command given");
   c.Name = argv[optind];
-  c.Files.assign(words.begin() + optind + 1, words.end());
+  for (int i = optind + 1; i < argc; ++i) c.Files.push_back(argv[i]);
   if (c.Name != "report" && c.Name != "basis" && c.Name != "dump" && c.Name != "check")
     return UsageError(err, "unknown command '" + c.Name + "'");
   if (formatGiven && c.Name != "report" && c.Name != "basis")

@@ -156,6 +156,11 @@ TEST_F(CaseCommandsTest, FileNamesPassThroughAfterTheOptionsAndAsUtf8InJson) {
   EXPECT_EQ(Tool({"check", "--", dashed}), kExitOk) << err;
   EXPECT_EQ(Tool({"dump", "--", dashed}), kExitOk) << err;
   EXPECT_EQ(Tool({"check", "-x.MIX"}), kExitUsage);  // without "--" it is an option
+  // Options after the file are options still; after "--" they are file names.
+  ASSERT_EQ(Tool({"basis", dashed, "--format", "json"}), kExitOk) << err;
+  EXPECT_EQ(out.rfind("{\n  \"program\": \"vortane\"", 0), 0u) << out;
+  EXPECT_EQ(Tool({"basis", "--", dashed, "--format", "json"}), kExitUsage);
+  EXPECT_NE(err.find("basis takes one case file"), std::string::npos) << err;
 
   struct Case {
     const char* name;

@@ -66,10 +66,6 @@ bool KeyLeavesPage(char ch, std::uint8_t ext) {
   return (ch == 0 && ext == ScanCode::F10) || (ch == kEscape && ext == 0);
 }
 
-bool ResultLeavesPage(std::uint8_t resultKey) {
-  return resultKey == ScanCode::F10 || resultKey == kEscape;
-}
-
 void HideCursor(TextScreen& screen) { screen.SetCursor(CursorShape::Hidden); }
 void LineCursor(TextScreen& screen) { screen.SetCursor(CursorShape::Line); }
 void BlockCursor(TextScreen& screen) { screen.SetCursor(CursorShape::Block); }

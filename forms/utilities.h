@@ -38,11 +38,10 @@ bool ConfirmQuit(TextScreen& screen);
 // in the set.
 char PromptKey(TextScreen& screen, std::string_view text, std::string_view set,
                std::initializer_list<ScanAnswer> scanAnswers = {});
-// The ways out of a page whose text says F10 returns: F10, and Escape as well, so that a
-// terminal that cannot send F10 does not keep the user there. For a key of ReadKeyCode, and for
-// the ResultKey of an edit whose key string holds Escape.
+// The ways out of a help page whose text says F10 returns: F10, and Escape as well (which does
+// nothing else there), so that a terminal that cannot send F10 does not keep the user there.
+// For a key of ReadKeyCode.
 bool KeyLeavesPage(char ch, std::uint8_t ext);
-bool ResultLeavesPage(std::uint8_t resultKey);
 void HideCursor(TextScreen& screen);
 void LineCursor(TextScreen& screen);
 void BlockCursor(TextScreen& screen);

@@ -72,7 +72,7 @@ void OpenAuxiliaryPage(FormsState& forms, int page, bool overlay) {
 }
 
 // The edit loop of the two auxiliary pages: Up and Left back, anything else forward; after
-// the last step compute() runs and the edit starts again at step 1. Ends with F10 or Esc.
+// the last step compute() runs and the edit starts again at step 1. Ends with F10.
 template <typename Compute>
 void EditAuxiliaryPage(FormsState& forms, int page, bool overlay, Compute compute) {
   do {
@@ -84,7 +84,7 @@ void EditAuxiliaryPage(FormsState& forms, int page, bool overlay, Compute comput
       compute();
       forms.CurrentStep = 1;
     }
-  } while (!ResultLeavesPage(forms.ResultKey));
+  } while (forms.ResultKey != ScanCode::F10);
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ void EnterGasData(FormsState& forms, GasBlock& gas, GasAuxBlock& aux, const Liqu
       ShowPage(forms, kGasPage, kScreenMode, false, SequenceField(forms, forms.CurrentStep), true,
                kGasKeys, forms.ResultKey);
       std::uint8_t key = forms.ResultKey;
-      if (ResultLeavesPage(key)) {
+      if (key == ScanCode::F10) {
         done = true;
         break;
       }

@@ -34,6 +34,7 @@ TEST_F(GasFlowTest, InputStepsGoBackWithUpAndLeftAndWrapBothWays) {
       {"\r", 3},
       {"{Down}", 3},
       {"{Right}", 3},
+      {"{Esc}", 3},  // an abandoned value moves on
       {"{Up}", 12},  // before the first step: the last
       {"{Left}", 12},
       {"\r{Up}", 1},

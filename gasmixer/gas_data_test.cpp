@@ -62,14 +62,6 @@ TEST_F(GasMenuTest, HenryPageGivesTheConstantShownDividedBy10000) {
   EXPECT_TRUE(Has(Row(3), "14.700"));
 }
 
-// Esc leaves the Henry page and page 6 as F10 does.
-TEST_F(GasMenuTest, EscLeavesThePagesAsF10Does) {
-  EXPECT_TRUE(Gas("100\r14.7\r{F2}\r\r{Esc}\r21\r19\r\r10\r9\r2.5\r29\r28.5\r{Esc}A"));
-  EXPECT_TRUE(state.Gas.GasEntered);
-  EXPECT_NEAR(state.Gas.HenryConstant, 2043.0894309, 1e-6);  // 560 x 359 / 492 / 0.2
-  EXPECT_NEAR(state.Gas.OutletMoleFraction, 0.19, 1e-12);
-}
-
 TEST_F(GasMenuTest, DiffusivityPageWithWilkeChang) {
   // Water as solvent (phi 2.6, M 18, 1 cP offered from the mixture) and oxygen (25.6):
   // 7.4E-8 x sqrt(46.8) x 311.11 K / (1 x 25.6^0.6) = 2.25074E-5 cm2/s

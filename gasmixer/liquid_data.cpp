@@ -114,7 +114,7 @@ void EnterLiquidData(FormsState& forms, LiquidBlock& liquid, VesselData& vessel)
   for (;;) {
     ShowPage(forms, kLiquidPage, kScreenMode, false, SequenceField(forms, forms.CurrentStep), true,
              kLiquidKeys, forms.ResultKey);
-    if (ResultLeavesPage(forms.ResultKey)) {
+    if (forms.ResultKey == ScanCode::F10) {
       forms.ScreenDataToWork();
       LiquidBlock taken = liquid;
       TakeLiquidPage(forms, taken);

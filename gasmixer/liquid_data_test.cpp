@@ -64,6 +64,7 @@ TEST_F(LiquidMenuTest, StepsMoveAlongAColumnAndAcrossByLeftAndRight) {
       {"{Left}", 17},
       {"{F1}", 1},          // F1 stays
       {"\r\r\r\r\r\r", 2},  // after the first liquid's six values, the second's
+      {"{Esc}", 4},         // an abandoned value moves on
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.keys);
@@ -71,21 +72,6 @@ TEST_F(LiquidMenuTest, StepsMoveAlongAColumnAndAcrossByLeftAndRight) {
     EXPECT_FALSE(Liquid(c.keys));
     EXPECT_TRUE(EditingField(kLiquidPage, c.field));
   }
-}
-
-// Esc leaves the page as F10 does (for a terminal that keeps F10 for itself), with the same
-// check of the mixture; the value being typed when Esc came is not taken.
-TEST_F(LiquidMenuTest, EscLeavesThePageAsF10Does) {
-  EXPECT_TRUE(Liquid("500\r1\r1\r\r\r\r{Esc}A"));
-  EXPECT_TRUE(state.Liquid.FluidEntered);
-  EXPECT_EQ(Real{state.Liquid.LiquidVolume}, 500.0L);
-  state.Liquid.FluidEntered = false;
-  EXPECT_FALSE(Liquid("500\r1\r1\r\r\r\r100\r1\r0\r{Esc}"));
-  EXPECT_TRUE(Has(Row(25), "No mixture: the second liquid's viscosity must be above 0 cP"));
-  // The second liquid's volume typed, then Esc: the 7 is not taken, the first liquid alone.
-  EXPECT_TRUE(Liquid("500\r1\r1\r\r\r\r7{Esc}A"));
-  EXPECT_EQ(Real{state.Liquid.SecondLiquid.Volume}, 0.0L);
-  EXPECT_EQ(Real{state.Liquid.LiquidVolume}, 500.0L);
 }
 
 TEST_F(LiquidMenuTest, NoMixtureRefusesF10AndKeepsWhatWasTyped) {

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The keys of a real terminal in vortane or sparvane, under one TERM: no cursor or function key
 # runs a command it does not name (their scan codes read as letters: Down 'P', Up 'H', End 'O',
-# F10 'D', F7 'A', F9 'C'), F10 and Esc both leave the pages F10 leaves (the agitator help in
-# vortane, the liquid page in sparvane), the page comes back after a storm of resizes with keys
+# F10 'D', F7 'A', F9 'C'), F10 and Esc both leave the agitator help in vortane, F10 leaves the
+# liquid page of sparvane (where Esc abandons a field's value and steps on), the page comes back after a storm of resizes with keys
 # in flight, and a terminal that cannot move the cursor is refused with status 2.
 #   keys_test.sh PROGRAM TERM
 set -eu
@@ -132,7 +132,7 @@ sparvane_test() {
   e2e_type A
   e2e_wait_row 25 "$menu"
 
-  # The liquid page is left with F10, and with Esc.
+  # The liquid page is left with F10; Esc abandons the value of its field and steps on.
   e2e_enter 2
   e2e_wait "LIQUID DATA"
   e2e_wait_row 25 "Press F10 Key when Done"
@@ -144,6 +144,8 @@ sparvane_test() {
   e2e_type R
   e2e_wait_row 25 "Press F10 Key when done"
   e2e_key Escape
+  e2e_wait_row 25 "Press F10 Key when done"
+  e2e_key F10
   e2e_wait_row 25 "$liquid"
   e2e_wait_row 5 "63.300            0.000          63.300"
   e2e_type A
