@@ -9,9 +9,9 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "forms/screen_library.h"
 #include "casetool/case_records.h"
 #include "casetool/case_report.h"
+#include "forms/screen_library.h"
 
 #ifndef TESSALY_VERSION
 #define TESSALY_VERSION "unknown"

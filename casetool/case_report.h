@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "numcore/calculation_trace.h"
-#include "forms/console.h"
-#include "numcore/real48.h"
 #include "casetool/case_records.h"
+#include "forms/console.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/real48.h"
 
 struct FormsState;
 struct ScreenLibrary;

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "casetool/case_commands.h"
+#include "casetool/case_records.h"
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
 #include "numcore/real48.h"
-#include "casetool/case_commands.h"
-#include "casetool/case_records.h"
 
 // A named field of a case record set to a value: a real, or the character of a char field.
 inline void SetField(std::vector<std::uint8_t>& record, CaseProgram program,
@@ -154,16 +154,47 @@ class CaseToolTest : public testing::Test {
         "null and $u[.quantity] != .unit) | .quantity] | unique | .[]",
         json);
     EXPECT_EQ(mismatched, "") << "quantities whose basis and report units differ";
-    const std::set<std::string> kUnits = {
-        "-",        "in",          "ft²",          "ft³",          "gal",
-        "psi",      "psia",        "lb",           "lbf",          "lb/ft³",
-        "lb/in³",   "cP",          "Btu/lb·°F",    "Btu/h·ft·°F",  "Btu/h·ft²·°F",
-        "dyn/cm",   "rpm",         "HP",           "HP/1000 gal",  "ft/min",
-        "ft/s",     "ft³/min",     "1/s",          "1/h",          "s",
-        "ft·lbf",   "in·lbf",      "°F",           "°R",           "%",
-        "lb/h",     "lb-mol/h",    "lb/lb-mol",    "lb-mol/h·ft³", "10⁻² lb-mol/h·ft³",
-        "cm²/s",    "10⁻⁵ cm²/s",  "cm³/g-mol",    "ft²/ft³",      "atm·ft³/lb-mol",
-        "10⁴ atm·ft³/lb-mol"};
+    const std::set<std::string> kUnits = {"-",
+                                          "in",
+                                          "ft²",
+                                          "ft³",
+                                          "gal",
+                                          "psi",
+                                          "psia",
+                                          "lb",
+                                          "lbf",
+                                          "lb/ft³",
+                                          "lb/in³",
+                                          "cP",
+                                          "Btu/lb·°F",
+                                          "Btu/h·ft·°F",
+                                          "Btu/h·ft²·°F",
+                                          "dyn/cm",
+                                          "rpm",
+                                          "HP",
+                                          "HP/1000 gal",
+                                          "ft/min",
+                                          "ft/s",
+                                          "ft³/min",
+                                          "1/s",
+                                          "1/h",
+                                          "s",
+                                          "ft·lbf",
+                                          "in·lbf",
+                                          "°F",
+                                          "°R",
+                                          "%",
+                                          "lb/h",
+                                          "lb-mol/h",
+                                          "lb/lb-mol",
+                                          "lb-mol/h·ft³",
+                                          "10⁻² lb-mol/h·ft³",
+                                          "cm²/s",
+                                          "10⁻⁵ cm²/s",
+                                          "cm³/g-mol",
+                                          "ft²/ft³",
+                                          "atm·ft³/lb-mol",
+                                          "10⁴ atm·ft³/lb-mol"};
     std::istringstream units(JqText("[.. | objects | .unit? | strings] | unique | .[]", json));
     int count = 0;
     for (std::string unit; std::getline(units, unit); ++count)

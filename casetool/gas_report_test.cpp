@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
+#include "casetool/case_tool_test_support.h"
 #include "forms/screen_library.h"
 #include "gasmixer/gas_state.h"
 #include "gasmixer/main_menu.h"
-#include "casetool/case_tool_test_support.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include "casetool/case_report.h"
+#include "design/mixer_design.h"
 #include "forms/case_file.h"
 #include "forms/forms_state.h"
-#include "numcore/real48.h"
 #include "mixer/agitator_page.h"
 #include "mixer/case_record.h"
 #include "mixer/design_steps.h"
 #include "mixer/fluid_menu.h"
 #include "mixer/impellers.h"
-#include "design/mixer_design.h"
 #include "mixer/mixer_state.h"
 #include "mixer/shaft_menu.h"
-#include "casetool/case_report.h"
+#include "numcore/real48.h"
 #include "vessel/vessel_menu.h"
 
 namespace {

@@ -115,8 +115,8 @@ class CursesConsole : public Console {
   // Asks the terminal itself for its size; when curses has another, curses takes it (and the
   // page follows with TakeNewSize). True then.
   bool FollowTerminalSize();
-  void TakeNewSize();        // after a resize: repaint, or ask for a larger terminal
-  void Paint();              // every cell again, after the terminal's cells were lost
+  void TakeNewSize();  // after a resize: repaint, or ask for a larger terminal
+  void Paint();        // every cell again, after the terminal's cells were lost
   void DrawCell(int index);
   void PlaceCursor();
 

@@ -7,13 +7,12 @@
 namespace {
 
 const std::map<std::string, int, std::less<>> kNamedKeys = {
-    {"Enter", 13},         {"Esc", 27},         {"Bksp", 8},          {"CtrlB", 2},
-    {"Del127", 127},       {"Tab", 9},          {"Up", -0x48},        {"Down", -0x50},
-    {"Left", -0x4B},       {"Right", -0x4D},    {"Home", -0x47},      {"End", -0x4F},
-    {"PgUp", -0x49},       {"PgDn", -0x51},     {"Ins", -0x52},       {"Del", -0x53},
-    {"F1", -0x3B},         {"F2", -0x3C},       {"F3", -0x3D},        {"F4", -0x3E},
-    {"F5", -0x3F},         {"F6", -0x40},       {"F7", -0x41},        {"F8", -0x42},
-    {"F9", -0x43},         {"F10", -0x44},
+    {"Enter", 13},   {"Esc", 27},    {"Bksp", 8},     {"CtrlB", 2},    {"Del127", 127},
+    {"Tab", 9},      {"Up", -0x48},  {"Down", -0x50}, {"Left", -0x4B}, {"Right", -0x4D},
+    {"Home", -0x47}, {"End", -0x4F}, {"PgUp", -0x49}, {"PgDn", -0x51}, {"Ins", -0x52},
+    {"Del", -0x53},  {"F1", -0x3B},  {"F2", -0x3C},   {"F3", -0x3D},   {"F4", -0x3E},
+    {"F5", -0x3F},   {"F6", -0x40},  {"F7", -0x41},   {"F8", -0x42},   {"F9", -0x43},
+    {"F10", -0x44},
 };
 
 }  // namespace

@@ -50,6 +50,6 @@ class FakeConsole : public Console {
   long long ClockMs = 0;
   int Shows = 0;
   bool Colour = true;
-  std::deque<int> Keys;  // raw key codes: a character, or 0 followed by a scan code
+  std::deque<int> Keys;               // raw key codes: a character, or 0 followed by a scan code
   std::vector<std::string> Messages;  // row 25 at every delay, in order
 };

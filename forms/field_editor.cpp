@@ -50,9 +50,9 @@ void ShowInput(TextScreen& screen, const FieldDescriptor& field, const std::stri
     screen.At(row, column) =
         Cell{static_cast<std::uint8_t>(k >= 0 ? text[k] : ' '), screen.TextAttr};
   }
-  screen.GotoXY(field.Column + field.Width <= kScreenColumns ? field.Column + field.Width
-                                                             : kScreenColumns,
-                row);
+  screen.GotoXY(
+      field.Column + field.Width <= kScreenColumns ? field.Column + field.Width : kScreenColumns,
+      row);
 }
 
 void BlankField(TextScreen& screen, const FieldDescriptor& field) {

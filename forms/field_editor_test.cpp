@@ -29,7 +29,9 @@ class EditorTest : public testing::Test {
     ShowPage(forms, 1, kScreenMode, false, field, true, keyString, resultKey);
     return resultKey;
   }
-  std::string FieldCells(int row, int column, int width) { return Row(row).substr(column - 1, width); }
+  std::string FieldCells(int row, int column, int width) {
+    return Row(row).substr(column - 1, width);
+  }
   std::string Row(int row) {
     forms.Screen.Flush();  // what the terminal would show now
     return console.RowText(row);
@@ -60,7 +62,7 @@ TEST_F(EditorTest, RealExamples) {
   const Case kCases[] = {
       {"1234567\r", 12345.67, "12345.67"},  // the eighth key (7 after 6) fits: 12345.67
       {"12.{Bksp}4\r", 14, "   14.00"},     // Backspace takes the point and the 2 together
-      {"7.\r", 7, "    7.00"},             // 7. is completed to 7.0
+      {"7.\r", 7, "    7.00"},              // 7. is completed to 7.0
       {".5\r", 0.5, "    0.50"},
       {"-2\r", -2, "   -2.00"},
   };

@@ -7,8 +7,8 @@
 
 #include "forms/cp437.h"
 #include "forms/field_editor.h"
-#include "forms/keys.h"
 #include "forms/forms_state.h"
+#include "forms/keys.h"
 #include "forms/page_values.h"
 #include "forms/screen.h"
 #include "forms/show_page.h"
@@ -36,7 +36,6 @@ constexpr int kHeaderRow = 5;
 constexpr int kHeaderWidth = 50;
 constexpr std::size_t kHeaderText = 60;
 constexpr char kDoubleLine = static_cast<char>(205);
-
 
 std::string CellText(const std::string& name) {
   std::string shown = FileNameToCp437(name);

@@ -28,16 +28,16 @@ struct FormsState {
   TextScreen Screen;
   ScreenLibrary Library;
 
-  int CachedPage = 0;                   // page whose image and table are on the screen; 0 none
-  FieldTable CurrentFieldTable{};       // the table of CachedPage
-  FieldSequence CurrentSequence{};      // the edit order of CurrentPage
+  int CachedPage = 0;               // page whose image and table are on the screen; 0 none
+  FieldTable CurrentFieldTable{};   // the table of CachedPage
+  FieldSequence CurrentSequence{};  // the edit order of CurrentPage
   int CurrentPage = 0;
   int CurrentStep = 0;
-  int StepCount = 0;                    // last byte of the sequence (the gas program's pages)
+  int StepCount = 0;  // last byte of the sequence (the gas program's pages)
   bool OverlayFlag = false;
   bool DrawValuesFlag = false;
-  std::string ExitKeys = "\x1b";        // characters that abandon an edit: Escape
-  std::uint8_t ResultKey = 32;          // how the last edit ended
+  std::string ExitKeys = "\x1b";               // characters that abandon an edit: Escape
+  std::uint8_t ResultKey = 32;                 // how the last edit ended
   std::vector<std::uint8_t> ScreenDataRecord;  // the values of the page being worked on
   std::vector<std::uint8_t> WorkRecord;        // the module's copy, same size
 

@@ -75,8 +75,8 @@ std::string CheckPage(const ScreenLibrary& library, const PageRequirement& requi
   if (!ParseFields(requirement.Fields, expected, error)) return error;
   int n = FieldCount(table);
   if (n != static_cast<int>(expected.size()))
-    problems << "page " << page << " has " << n << " fields, the module needs "
-             << expected.size() << "; ";
+    problems << "page " << page << " has " << n << " fields, the module needs " << expected.size()
+             << "; ";
   for (int j = 1; j <= n && j <= static_cast<int>(expected.size()); ++j) {
     const FieldDescriptor& d = table.Fields[j - 1];
     const Expected& e = expected[j - 1];
@@ -95,8 +95,8 @@ std::string CheckPage(const ScreenLibrary& library, const PageRequirement& requi
     ++k;
     int got = library.PageSequences[page].Steps[k - 1];
     if (got != field)
-      problems << "page " << page << " step " << k << " edits field " << got << ", needs "
-               << field << "; ";
+      problems << "page " << page << " step " << k << " edits field " << got << ", needs " << field
+               << "; ";
   }
   if (k > 0 && library.PageSequences[page].Steps[kSequenceBytes - 1] != k)
     problems << "page " << page << " step count is "

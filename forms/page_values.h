@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "numcore/real48.h"
 #include "forms/screen_library.h"
+#include "numcore/real48.h"
 
 struct FormsState;
 

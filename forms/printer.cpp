@@ -62,7 +62,8 @@ PrintOutcome Spool(const std::string& bytes) {
     return {false, std::string("lp: ") + std::strerror(spawned)};
   }
   // A spooler that stops reading must not end the program through SIGPIPE.
-  struct sigaction ignore {}, previous {};
+  struct sigaction ignore {
+  }, previous{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &previous);
   bool written = true;

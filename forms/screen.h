@@ -22,7 +22,9 @@ class TextScreen {
   void Write(std::string_view text);
   void ClrScr();  // every cell a blank in TextAttr; cursor home
   void ClrEol();  // from the cursor to the end of its row
-  void TextColor(int colour) { TextAttr = static_cast<std::uint8_t>((TextAttr & 0x70) | (colour & 0x8F)); }
+  void TextColor(int colour) {
+    TextAttr = static_cast<std::uint8_t>((TextAttr & 0x70) | (colour & 0x8F));
+  }
   void TextBackground(int colour) {
     TextAttr = static_cast<std::uint8_t>((TextAttr & 0x8F) | ((colour & 0x07) << 4));
   }

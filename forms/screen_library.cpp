@@ -1,10 +1,10 @@
 #include "forms/screen_library.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <algorithm>
 #include <memory>
 #include <system_error>
 

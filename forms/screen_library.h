@@ -16,7 +16,7 @@
 #include <vector>
 
 constexpr int kMaxFields = 106;
-constexpr int kImageBytes = 3840;    // 24 rows x 80 cells x 2 bytes
+constexpr int kImageBytes = 3840;     // 24 rows x 80 cells x 2 bytes
 constexpr int kPageFileBytes = 4480;  // image + 640 bytes of field table
 constexpr int kSequenceBytes = 128;
 
@@ -39,12 +39,12 @@ struct FieldDescriptor {  // one field of a page, 6 bytes
 static_assert(sizeof(FieldDescriptor) == 6 && alignof(FieldDescriptor) == 1);
 static_assert(offsetof(FieldDescriptor, Row) == 2 && offsetof(FieldDescriptor, Decimals) == 5);
 
-struct FieldTable {                      // the fields of one page, 642 bytes in memory
-  FieldDescriptor Fields[kMaxFields];    // bytes 0-635: field j at 6 x (j - 1)
-  std::uint8_t Unread636;                // not read
-  std::uint8_t Count;                    // byte 637: fields 1..Count exist
-  std::uint8_t Unread638[2];             // not read
-  std::uint8_t MemoryOnly[2];            // never filled from the file, never read
+struct FieldTable {                    // the fields of one page, 642 bytes in memory
+  FieldDescriptor Fields[kMaxFields];  // bytes 0-635: field j at 6 x (j - 1)
+  std::uint8_t Unread636;              // not read
+  std::uint8_t Count;                  // byte 637: fields 1..Count exist
+  std::uint8_t Unread638[2];           // not read
+  std::uint8_t MemoryOnly[2];          // never filled from the file, never read
 };
 static_assert(sizeof(FieldTable) == 642 && offsetof(FieldTable, Count) == 637);
 

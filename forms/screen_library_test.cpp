@@ -79,8 +79,8 @@ TEST(ScreenLibraryTest, TruncatedAndGarbageFilesAreSafeToShowAndEdit) {
       for (int step = 1; step <= 3; ++step) {
         console.Type("12{Bksp}x.5\r");
         std::uint8_t key = 0;
-        ShowPage(forms, page, kScreenMode, page % 2 == 0, SequenceField(forms, step), true,
-                 "\x1b", key);
+        ShowPage(forms, page, kScreenMode, page % 2 == 0, SequenceField(forms, step), true, "\x1b",
+                 key);
       }
       std::uint8_t key = 0;
       forms.Printer = [](const std::string&, const std::string&) {

@@ -8,8 +8,8 @@
 #include "forms/cp437.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
-#include "numcore/real48.h"
 #include "forms/utilities.h"
+#include "numcore/real48.h"
 
 namespace {
 
@@ -88,8 +88,8 @@ void PrintPage(FormsState& forms, int mode) {
   std::string bytes = PrintedPage(forms);
   TextScreen& screen = forms.Screen;
   if (mode == kFileMode) {
-    std::FILE* f = forms.PrintFileName.empty() ? nullptr
-                                                : std::fopen(forms.PrintFileName.c_str(), "ab");
+    std::FILE* f =
+        forms.PrintFileName.empty() ? nullptr : std::fopen(forms.PrintFileName.c_str(), "ab");
     bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f != nullptr && std::fclose(f) != 0) ok = false;
     std::string name = FileNameToCp437(forms.PrintFileName);
@@ -194,8 +194,7 @@ void ShowPage(FormsState& forms, int page, int mode, bool overlay, int editField
     const FieldTable& table = forms.CurrentFieldTable;
     if (FieldFits(table, editField, forms.RecordSize())) {
       std::string keys(keyString.substr(0, 15));
-      EditField(forms, table.Fields[editField - 1], FieldOffset(table, editField), keys,
-                resultKey);
+      EditField(forms, table.Fields[editField - 1], FieldOffset(table, editField), keys, resultKey);
       DrawOneValue(forms, editField, overflowed, overflowField);
     } else {
       // The page has no such field: nothing to edit, but the key that would have ended the

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "numcore/real_text.h"
 #include "forms/screen_library.h"
+#include "numcore/real_text.h"
 
 struct FormsState;
 
@@ -25,8 +25,7 @@ void ShowPage(FormsState& forms, int page, int mode, bool overlay, int editField
 // with the field's decimals (halves away from zero), integers in decimal, right-aligned in the
 // field's width; strings and chars padded with spaces. A real or integer longer than the width
 // sets overflow and is returned whole. A real with no value is a row of '*'.
-std::string FieldValueText(const FieldDescriptor& field, const std::uint8_t* value,
-                           bool& overflow);
+std::string FieldValueText(const FieldDescriptor& field, const std::uint8_t* value, bool& overflow);
 
 // The bytes mode 1 sends: rows 1-23 of the screen, each field that starts where the walk
 // stands printed from the page record, line-drawing characters as spaces, control codes as

@@ -45,15 +45,11 @@ TEST(FixedTextTest, HalvesGoAwayFromZero) {
     const char* text;
   };
   const Case kCases[] = {
-      {0.125L, 2, "0.13"},   // exactly half of the last place (0.125 is a binary fraction)
-      {-0.125L, 2, "-0.13"},
-      {2.5L, 0, "3"},        // no point when there are no decimals
-      {-2.5L, 0, "-3"},
-      {1234.5L, 2, "1234.50"},
-      {0.004L, 2, "0.00"},
-      {-0.004L, 2, "0.00"},  // a negative that rounds to zero shows no sign
-      {0.375L, 2, "0.38"},
-      {99.5L, 0, "100"},         // the carry runs into a new place
+      {0.125L, 2, "0.13"},  // exactly half of the last place (0.125 is a binary fraction)
+      {-0.125L, 2, "-0.13"}, {2.5L, 0, "3"},  // no point when there are no decimals
+      {-2.5L, 0, "-3"},      {1234.5L, 2, "1234.50"},
+      {0.004L, 2, "0.00"},   {-0.004L, 2, "0.00"},  // a negative that rounds to zero shows no sign
+      {0.375L, 2, "0.38"},   {99.5L, 0, "100"},     // the carry runs into a new place
       {61.0L, 0, "61"},
   };
   for (const Case& c : kCases) {
@@ -73,9 +69,12 @@ TEST(FixedTextTest, MoreDecimalsThanTheExpansionHoldsArePaddedWithZeros) {
 
 TEST_F(ShowPageTest, ValuesAreRightAlignedInTheirFormatsAndKeepTheCellAttributes) {
   AddTestPage(forms.Library, 1,
-              {{kRealField, 3, 1, 8, 3}, {kBooleanField, 3, 10, 7, 0},
-               {kBooleanField, 3, 20, 7, 0}, {kIntegerField, 3, 30, 6, 0},
-               {kStringField, 3, 40, 6, 0}, {kCharField, 3, 50, 3, 0}},
+              {{kRealField, 3, 1, 8, 3},
+               {kBooleanField, 3, 10, 7, 0},
+               {kBooleanField, 3, 20, 7, 0},
+               {kIntegerField, 3, 30, 6, 0},
+               {kStringField, 3, 40, 6, 0},
+               {kCharField, 3, 50, 3, 0}},
               {}, '.', 0x1E);
   PageValues values(forms, 1, forms.ScreenDataRecord);
   values.SetReal(1, 3.14159);
@@ -207,8 +206,11 @@ TEST_F(ShowPageTest, MalformedTablesNeverReachOutsideTheScreenOrTheRecord) {
   // A field past column 80, one on row 30, a string whose value runs past the end of the
   // 293-byte record, and a count above 106.
   AddTestPage(forms.Library, 1,
-              {{kRealField, 5, 78, 8, 2}, {kRealField, 30, 1, 8, 2}, {kStringField, 6, 1, 255, 0},
-               {kStringField, 7, 1, 80, 0}, {kRealField, 8, 1, 5, 1}});
+              {{kRealField, 5, 78, 8, 2},
+               {kRealField, 30, 1, 8, 2},
+               {kStringField, 6, 1, 255, 0},
+               {kStringField, 7, 1, 80, 0},
+               {kRealField, 8, 1, 5, 1}});
   forms.Library.PageFields[1].Count = 200;
   PageValues(forms, 1, forms.ScreenDataRecord).SetReal(1, 12.5);
   EXPECT_NO_THROW(Show(1, false, 0, true));

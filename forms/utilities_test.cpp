@@ -24,8 +24,8 @@ TEST_F(UtilitiesTest, ShowMessageCentresInInverse) {
     int firstColumn, inverseCells;
   };
   const Case kCases[] = {
-      {"", 1, 78},                     // 39 + 0 + 39
-      {std::string(69, ' '), 1, 79},   // 5 + 69 + 5
+      {"", 1, 78},                      // 39 + 0 + 39
+      {std::string(69, ' '), 1, 79},    // 5 + 69 + 5
       {"12345678901234567890", 1, 78},  // 29 + 20 + 29: the text at columns 30-49
   };
   for (const Case& c : kCases) {

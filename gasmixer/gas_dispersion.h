@@ -12,9 +12,9 @@
 #include <array>
 #include <string>
 
+#include "gasmixer/case_blocks.h"
 #include "numcore/calculation_trace.h"
 #include "numcore/real48.h"
-#include "gasmixer/case_blocks.h"
 
 // (a - b) / ln(a / b); a when a = b. Values of opposite sign, or one of them zero, have no
 // logarithmic mean: NaN.

@@ -3,8 +3,8 @@
 #include "forms/file_list.h"
 #include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_data.h"
-#include "gasmixer/gassed_results.h"
 #include "gasmixer/gassed_page.h"
+#include "gasmixer/gassed_results.h"
 #include "gasmixer/liquid_data.h"
 #include "gasmixer/main_menu.h"
 #include "gasmixer/upper_design.h"
@@ -17,14 +17,8 @@ std::vector<PageRequirement> GasMixerPageRequirements() {
   // you add a module, include its header above and add its function here, one line per module.
   const std::vector<std::vector<PageRequirement>> modules = {
       // one line per module: VesselPages(),
-      MainMenuPages(),
-      VesselPages(24),
-      LiquidPages(),
-      GasPages(),
-      FileListPages(),
-      GassedAgitatorPages(),
-      UpperAgitatorPages(),
-      GasCaseFilePages(),
+      MainMenuPages(), VesselPages(24),       LiquidPages(),        GasPages(),
+      FileListPages(), GassedAgitatorPages(), UpperAgitatorPages(), GasCaseFilePages(),
   };
   std::vector<PageRequirement> pages;
   for (const std::vector<PageRequirement>& module : modules)

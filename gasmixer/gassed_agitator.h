@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "numcore/real48.h"
 #include "gasmixer/agitator_dialogues.h"
 #include "gasmixer/gassed_page.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 struct FormsState;
@@ -18,7 +18,6 @@ struct GasMixerState;
 
 // The command; its first use (AgitatorEntered false) runs the first design.
 void GassedAgitatorMenu(GasMixerState& s);
-
 
 // Defaults, power per volume, blades and sizing of the command's first use.
 void FirstAgitatorDesign(GasMixerState& s);

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "numcore/power.h"
 #include "gasmixer/example_gassed_case.h"
 #include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_state.h"
@@ -14,6 +13,7 @@
 #include "gasmixer/gassed_correlations.h"
 #include "gasmixer/upper_agitator.h"
 #include "gasmixer/upper_design.h"
+#include "numcore/power.h"
 
 namespace {
 

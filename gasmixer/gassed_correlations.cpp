@@ -116,12 +116,11 @@ void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, R
   const PiecewiseValue n = AxialTurbinePowerNumber(kGasConstants, Re, WD);
   Np = n.Value * BladeCountFactor(B, 4.0, 0.53);
   if (trace == nullptr) return;
-  trace->Add(
-      {.Quantity = "UpperPumpingNumber",
-       .Formula = kPumpingFormulas[q.Interval],
-       .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
-       .Value = Nq,
-       .Branch = kPumpingBranches[q.Interval]});
+  trace->Add({.Quantity = "UpperPumpingNumber",
+              .Formula = kPumpingFormulas[q.Interval],
+              .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
+              .Value = Nq,
+              .Branch = kPumpingBranches[q.Interval]});
   trace->Add({.Quantity = "UpperPowerNumber",
               .Formula = kPowerFormulas[n.Interval],
               .Inputs = {{"Re", Re}, {"w", WD}, {"B", B}},

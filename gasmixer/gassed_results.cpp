@@ -5,8 +5,8 @@
 
 #include "gasmixer/gassed_correlations.h"
 #include "numcore/calculation_trace.h"
-#include "numcore/real_text.h"
 #include "numcore/power.h"
+#include "numcore/real_text.h"
 #include "vessel/head_geometry.h"
 
 namespace {
@@ -495,4 +495,3 @@ GassedPageValues GassedPageValuesOf(const GassedCase& c, CalculationTrace* trace
   AgitatedHoldupOf(p.GassedPowerPer1000Gallons, c.Gas.MeanGasVelocity, trace);
   return p;
 }
-

@@ -7,8 +7,8 @@
 
 #include "forms/page_values.h"
 #include "gasmixer/example_gassed_case.h"
-#include "gasmixer/gassed_results.h"
 #include "gasmixer/gassed_page.h"
+#include "gasmixer/gassed_results.h"
 #include "gasmixer/required_test_pages.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "gasmixer/gassed_results.h"
-#include "gasmixer/gassed_page.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 
 #include "forms/page_values.h"
 #include "gasmixer/example_gassed_case.h"
+#include "gasmixer/gassed_page.h"
 #include "gasmixer/required_test_pages.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "numcore/real48.h"
 #include "gasmixer/case_blocks.h"
+#include "numcore/real48.h"
 
 class CalculationTrace;
 

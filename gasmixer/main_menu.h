@@ -48,4 +48,3 @@ using sparvane::MainMenuPages;
 
 // The main command loop; returns when the user has confirmed E)xit (the screen cleared).
 void MainMenu(GasMixerState& state, const GasMixerModules& modules);
-

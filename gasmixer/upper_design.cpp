@@ -2,8 +2,8 @@
 
 #include "gasmixer/gassed_correlations.h"
 #include "numcore/calculation_trace.h"
-#include "numcore/real_text.h"
 #include "numcore/power.h"
+#include "numcore/real_text.h"
 
 namespace {
 
@@ -305,4 +305,3 @@ UpperPageValues UpperPageValuesOf(const UpperCase& c, CalculationTrace* trace) {
   p.Heat = WallHeatTransferOf(GassedHeatInputs(c.Gassed, u.UpperReynolds, u.UpperDiameter), trace);
   return p;
 }
-

@@ -1,5 +1,4 @@
 #include "gasmixer/upper_design.h"
-#include "gasmixer/upper_page.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include "forms/page_values.h"
 #include "gasmixer/example_gassed_case.h"
 #include "gasmixer/required_test_pages.h"
+#include "gasmixer/upper_page.h"
 
 namespace {
 

@@ -27,7 +27,6 @@ constexpr int kLastHelpPage = 26;
 
 constexpr int kDiameterField = 3;  // of page 6
 
-
 constexpr std::string_view kMenuPrompt =
     "A)ccept  T)ype  N)umber  D)iameter  R)pm  O)verride  H)elp  P)rint";
 constexpr std::string_view kHelpMessage =

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "numcore/calculation_trace.h"
 #include "forms/edit_steps.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
@@ -15,6 +14,7 @@
 #include "mixer/design_steps.h"
 #include "mixer/fluid_data.h"
 #include "mixer/fluid_properties.h"
+#include "numcore/calculation_trace.h"
 #include "vessel/vessel_data.h"
 
 namespace {
@@ -31,7 +31,6 @@ constexpr int kStraightSideVolumeField = 17;
 
 constexpr int kFirstDisperseStep = 6;
 constexpr int kStepsOfAPhase = 5;
-
 
 constexpr std::string_view kMenuPrompt = " A)ccept     B)ulk     D)isperse     H)elp     P)rint ";
 constexpr std::string_view kHelpMessage = " Press Enter to Return to Fluid Input Menu";

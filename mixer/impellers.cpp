@@ -37,7 +37,6 @@ void Show(FormsState& forms, int page, bool overlay, int editField, bool drawVal
   ShowPage(forms, page, kScreenMode, overlay, editField, drawValues, keys, forms.ResultKey);
 }
 
-
 // The type character of page 8, asked again with a beep until it is '0'..'7'.
 char AskImpellerType(FormsState& forms) {
   for (;;) {

@@ -1,6 +1,5 @@
 #include "mixer/main_menu.h"
 
-
 #include "forms/field_editor.h"
 #include "forms/file_list.h"
 #include "forms/help_pages.h"

@@ -16,15 +16,8 @@ std::vector<PageRequirement> MixerPageRequirements() {
   // add a module, include its header above and add its function here, one line per module.
   const std::vector<std::vector<PageRequirement>> modules = {
       // one line per module: VesselPages(),
-      MainMenuPages(),
-      VesselPages(23),
-      CaseFilePages(),
-      FileListPages(),
-      FluidPages(),
-      ImpellerPages(),
-      AgitatorSummaryPages(),
-      AgitatorMenuPages(),
-      ShaftPages(),
+      MainMenuPages(), VesselPages(23),        CaseFilePages(),     FileListPages(), FluidPages(),
+      ImpellerPages(), AgitatorSummaryPages(), AgitatorMenuPages(), ShaftPages(),
   };
   std::vector<PageRequirement> pages;
   for (const std::vector<PageRequirement>& module : modules)

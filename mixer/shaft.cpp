@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "numcore/calculation_trace.h"
-#include "numcore/power.h"
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
+#include "numcore/calculation_trace.h"
+#include "numcore/power.h"
 
 namespace {
 

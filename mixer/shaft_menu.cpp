@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "numcore/calculation_trace.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/help_pages.h"
@@ -17,6 +16,7 @@
 #include "mixer/fluid_data.h"
 #include "mixer/impellers.h"
 #include "mixer/shaft.h"
+#include "numcore/calculation_trace.h"
 #include "vessel/vessel_data.h"
 
 namespace {

@@ -25,12 +25,10 @@ TEST(Real48Test, KnownByteImages) {
     std::initializer_list<int> bytes;
   };
   const Case kCases[] = {
-      {1.0L, {0x81, 0, 0, 0, 0, 0}},
-      {-1.0L, {0x81, 0, 0, 0, 0, 0x80}},
-      {2.0L, {0x82, 0, 0, 0, 0, 0}},
-      {0.5L, {0x80, 0, 0, 0, 0, 0}},
-      {3.0L, {0x82, 0, 0, 0, 0, 0x40}},     // 2 x 1.5: top fraction bit
-      {10.0L, {0x84, 0, 0, 0, 0, 0x20}},    // 8 x 1.25
+      {1.0L, {0x81, 0, 0, 0, 0, 0}},     {-1.0L, {0x81, 0, 0, 0, 0, 0x80}},
+      {2.0L, {0x82, 0, 0, 0, 0, 0}},     {0.5L, {0x80, 0, 0, 0, 0, 0}},
+      {3.0L, {0x82, 0, 0, 0, 0, 0x40}},   // 2 x 1.5: top fraction bit
+      {10.0L, {0x84, 0, 0, 0, 0, 0x20}},  // 8 x 1.25
       {0.0L, {0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : kCases) {
@@ -49,8 +47,8 @@ TEST(Real48Test, RoundsToNearestThirtyNineBitFraction) {
   EXPECT_EQ(r.Bytes[1], 0xCD);
   EXPECT_EQ(r.Bytes[5], 0x4C);
   EXPECT_NEAR(static_cast<double>(r.Get()), 0.2, 1e-12);
-  EXPECT_NE(r.Get(), 0.2L);            // the stored 0.2 is not the wide 0.2
-  EXPECT_EQ(Stored(0.2L), r.Get());    // but a breakpoint as stored is
+  EXPECT_NE(r.Get(), 0.2L);                   // the stored 0.2 is not the wide 0.2
+  EXPECT_EQ(Stored(0.2L), r.Get());           // but a breakpoint as stored is
   EXPECT_EQ(Real48(r.Get()).Get(), r.Get());  // a stored value stores unchanged
 }
 

@@ -192,8 +192,8 @@ TEST(FieldWidthsTest, MixerAgitatorAndShaftPagesHoldEveryValue) {
 #include "forms/page_values.h"
 #include "gasmixer/case_blocks.h"
 #include "gasmixer/gassed_correlations.h"
-#include "gasmixer/gassed_results.h"
 #include "gasmixer/gassed_page.h"
+#include "gasmixer/gassed_results.h"
 #include "gasmixer/upper_design.h"
 #include "gasmixer/upper_page.h"
 

@@ -1,12 +1,13 @@
 // Every page that a module of the program declares, against the screen library the build
 // compiled from the page sources: field kinds, string widths, edit orders and step counts.
 
+#include "forms/page_requirements.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "forms/page_requirements.h"
 #include "forms/screen_library.h"
 
 #if defined(TESSALY_PROGRAM_gasmixer)

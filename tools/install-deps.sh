@@ -7,7 +7,7 @@ set -eu
 # pictures are drawn by tools/render-screens.sh with python3-pil in DejaVu Sans Mono.
 packages="cmake make g++ pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev
   qt6-base-dev tmux clang libclang-rt-dev xvfb xauth xterm poppler-utils dpkg-dev file fakeroot jq
-  debhelper lintian python3 python3-pil fonts-dejavu-core"
+  debhelper lintian python3 python3-pil fonts-dejavu-core clang-format"
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 missing=""

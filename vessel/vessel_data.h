@@ -16,29 +16,29 @@
 #include "numcore/real48.h"
 
 struct VesselData {
-  ByteBool VesselEntered;          // the vessel has been defined once
-  PascalString<8> LiquidLevelText; // the level as shown: one decimal, or "Full" / "Empty"
+  ByteBool VesselEntered;           // the vessel has been defined once
+  PascalString<8> LiquidLevelText;  // the level as shown: one decimal, or "Full" / "Empty"
   PascalString<80> CaseTitle;
-  PascalString<80> HeadTypeName;   // exactly as the head type table words it
-  char HeadTypeCode;               // '1' flat, '2' F & D, '3' 2:1 elliptical, '4' hemispherical
-  Real48 AllowableStress;          // psi, S of the plate
-  Real48 JointEfficiency;          // fraction, E
-  Real48 CorrosionAllowance;       // in, CA, added to every thickness
-  Real48 DesignPressure;           // psi, internal design pressure P
-  Real48 PlateDensity;             // lb/in3
-  Real48 VesselDiameter;           // in, inside diameter D
-  Real48 StraightSide;             // in, tangent-to-tangent height H
-  Real48 HeadVolume;               // US gal, one head
-  Real48 CrossSectionArea;         // ft2
-  Real48 ShellVolume;              // ft3, the straight side
-  Real48 HeadArea;                 // ft2, inside area of one head
-  Real48 HeadDepth;                // in, one head
-  Real48 ShellArea;                // ft2, the straight side
-  Real48 HeadThickness;            // in, required head thickness
-  std::uint8_t Reserved257[24];    // carried, never read
-  Real48 LiquidLevel;              // in, above the bottom head's tangent line (gas program)
-  Real48 DesignVolume;             // US gal, the total volume last entered in D)esign
-  std::uint8_t Reserved293[6];     // carried, never read
+  PascalString<80> HeadTypeName;  // exactly as the head type table words it
+  char HeadTypeCode;              // '1' flat, '2' F & D, '3' 2:1 elliptical, '4' hemispherical
+  Real48 AllowableStress;         // psi, S of the plate
+  Real48 JointEfficiency;         // fraction, E
+  Real48 CorrosionAllowance;      // in, CA, added to every thickness
+  Real48 DesignPressure;          // psi, internal design pressure P
+  Real48 PlateDensity;            // lb/in3
+  Real48 VesselDiameter;          // in, inside diameter D
+  Real48 StraightSide;            // in, tangent-to-tangent height H
+  Real48 HeadVolume;              // US gal, one head
+  Real48 CrossSectionArea;        // ft2
+  Real48 ShellVolume;             // ft3, the straight side
+  Real48 HeadArea;                // ft2, inside area of one head
+  Real48 HeadDepth;               // in, one head
+  Real48 ShellArea;               // ft2, the straight side
+  Real48 HeadThickness;           // in, required head thickness
+  std::uint8_t Reserved257[24];   // carried, never read
+  Real48 LiquidLevel;             // in, above the bottom head's tangent line (gas program)
+  Real48 DesignVolume;            // US gal, the total volume last entered in D)esign
+  std::uint8_t Reserved293[6];    // carried, never read
 };
 static_assert(sizeof(VesselData) == 299 && alignof(VesselData) == 1);
 static_assert(offsetof(VesselData, HeadTypeCode) == 172);

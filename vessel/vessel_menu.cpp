@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "numcore/calculation_trace.h"
 #include "forms/edit_steps.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
@@ -11,6 +10,7 @@
 #include "forms/page_values.h"
 #include "forms/show_page.h"
 #include "forms/utilities.h"
+#include "numcore/calculation_trace.h"
 #include "vessel/head_geometry.h"
 #include "vessel/thickness.h"
 #include "vessel/vessel_data.h"

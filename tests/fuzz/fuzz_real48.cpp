@@ -10,8 +10,8 @@
 #include <string>
 
 #include "forms/field_editor.h"
-#include "numcore/real48.h"
 #include "forms/show_page.h"
+#include "numcore/real48.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size >= 6) {

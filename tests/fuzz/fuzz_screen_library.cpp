@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::uint8_t key = 0;
       ShowPage(forms, page, kScreenMode, page % 2 == 0, 0, true, forms.ExitKeys, key);
       for (int step = 1; step <= forms.StepCount && step < 127; ++step)
-        ShowPage(forms, page, kScreenMode, false, SequenceField(forms, step), false,
-                 forms.ExitKeys, key);
+        ShowPage(forms, page, kScreenMode, false, SequenceField(forms, step), false, forms.ExitKeys,
+                 key);
       ShowPage(forms, page, kPrinterMode, false, 0, false, "", key);
     }
   } catch (const KeyScriptEnded&) {
