@@ -176,7 +176,7 @@ SizingOutcome SizeGassingImpeller(GassedCase& c, CalculationTrace* trace) {
                            {"rho", rho},
                            {"N", a.ImpellerSpeed},
                            {"Np", a.PowerNumber},
-                           {"n", a.GassingImpellerCount.Get()},
+                           {"n", Real(a.GassingImpellerCount.Get())},
                            {"x", x0}},
                 .Value = a.ImpellerDiameter,
                 .Unit = "in",

@@ -240,7 +240,8 @@ TEST(FieldWidthsTest, GassedAndUpperAgitatorPagesHoldEveryValue) {
         a.PowerPerVolume = 2.0 * FloodingMinimumPower(0.45, v);
         GassedCase c{vessel, liquid, gas, a};
         SizeGassingImpeller(c);
-        std::vector<double> speeds = {a.ImpellerSpeed};  // as sized, then as R)pm sets it
+        std::vector<double> speeds = {
+            static_cast<double>(Real(a.ImpellerSpeed))};  // as sized, then as R)pm sets it
         speeds.insert(speeds.end(), std::begin(kSpeeds), std::end(kSpeeds));
         for (double N : speeds) {
           if (TooFast(a.ImpellerDiameter, N)) continue;
