@@ -14,6 +14,7 @@
 #include "vessel/head_geometry.h"
 #include "vessel/thickness.h"
 #include "vessel/vessel_data.h"
+#include "vessel/vessel_steps.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ constexpr int kRatioField = 7;
 constexpr int kHeadNameField = 8;
 constexpr int kCrossSectionField = 9;
 
-constexpr int kTitleWidth = 59;     // what the vessel page shows of CaseTitle
-constexpr int kHeadNameWidth = 19;  // and of HeadTypeName
+constexpr int kTitleWidth = kCaseTitleWidth;  // what the vessel page shows of CaseTitle
+constexpr int kHeadNameWidth = 19;            // and of HeadTypeName
 
 // Edits that step back one field on Ctrl+B, the only key that abandons them.
 
@@ -59,8 +60,8 @@ void ShowVesselPage(Dialogue& d) {
   ShowVesselPage(d.Forms, d.Vessel, d.FluidEntered, d.LiquidVolume);
 }
 
-// Page 3 over the vessel page until a code '1'..'4' is given; the head values follow it.
-char ChooseHeadType(Dialogue& d) {
+// Page 3 over the vessel page until a code '1'..'4' is given.
+char AskHeadType(Dialogue& d) {
   FormsState& forms = d.Forms;
   char code = 0;
   for (;;) {
@@ -77,11 +78,12 @@ char ChooseHeadType(Dialogue& d) {
     if (IsHeadTypeCode(code)) break;
     Beep(forms.Screen);
   }
-  SetHeadType(d.Vessel, code);
-  PageValues(forms, kVesselPage, forms.WorkRecord)
-      .SetString(kHeadNameField, d.Vessel.HeadTypeName.Get().substr(0, kHeadNameWidth));
-  d.Vessel.CrossSectionArea = CrossSection(d.Vessel.VesselDiameter);
   return code;
+}
+
+void ShowHeadName(Dialogue& d) {
+  PageValues(d.Forms, kVesselPage, d.Forms.WorkRecord)
+      .SetString(kHeadNameField, d.Vessel.HeadTypeName.Get().substr(0, kHeadNameWidth));
 }
 
 // Edits the steps first..end-1 of the current page; Ctrl+B steps back while the step is above
@@ -104,9 +106,10 @@ void RateVessel(Dialogue& d) {
   EditVesselSteps(forms, 5, 5, 7);
   forms.ScreenDataToWork();
   PageValues work(forms, kVesselPage, forms.WorkRecord);
-  d.Vessel.VesselDiameter = work.GetReal48(kDiameterField);
-  d.Vessel.StraightSide = work.GetReal48(kStraightSideField);
-  d.Vessel.HeadTypeCode = ChooseHeadType(d);
+  Real48 diameter = work.GetReal48(kDiameterField);
+  Real48 straightSide = work.GetReal48(kStraightSideField);
+  RateVessel(d.Vessel, diameter, straightSide, AskHeadType(d));
+  ShowHeadName(d);
   ShowVesselPage(d);
 }
 
@@ -120,14 +123,9 @@ void DesignVessel(Dialogue& d) {
   PageValues work(forms, kVesselPage, forms.WorkRecord);
   Real Vt = work.GetReal(kTotalVolumeField);
   Real r = work.GetReal(kRatioField);
-  vessel.DesignVolume = Vt;
-  // The first estimate, all of the volume in the shell, is the diameter the head type is
-  // chosen at; the passes of the sizing then settle it.
-  vessel.ShellVolume = Vt / kGallonsPerCubicFoot;
-  vessel.VesselDiameter = SizingDiameter(vessel.ShellVolume, r);
   forms.ScreenDataToWork();
-  vessel.HeadTypeCode = ChooseHeadType(d);
-  Real ratio = SizeVessel(vessel, Vt, r, vessel.HeadTypeCode);
+  Real ratio = DesignVessel(vessel, Vt, r, AskHeadType(d));
+  ShowHeadName(d);
   work.SetReal(kCrossSectionField, vessel.CrossSectionArea);
   work.SetReal(kDiameterField, vessel.VesselDiameter);
   work.SetReal(kStraightSideField, vessel.StraightSide);
@@ -143,7 +141,7 @@ void EditCaseTitle(Dialogue& d) {
   forms.CurrentStep = 1;
   Show(forms, kVesselPage, forms.OverlayFlag, SequenceField(forms, 1), forms.DrawValuesFlag,
        forms.ExitKeys);
-  d.Vessel.CaseTitle = PageValues(forms, kVesselPage, forms.ScreenDataRecord).GetString(1);
+  TakeCaseTitle(d.Vessel, PageValues(forms, kVesselPage, forms.ScreenDataRecord).GetString(1));
 }
 
 // W)eight: the design pressure on the vessel page (once the vessel exists), then all four
@@ -159,8 +157,8 @@ void EditMaterialData(Dialogue& d) {
     forms.CurrentStep = 2;
     LoadFieldSequence(forms);
     Show(forms, kVesselPage, false, SequenceField(forms, 2), false, kStepBackKeys);
-    vessel.DesignPressure =
-        PageValues(forms, kVesselPage, forms.ScreenDataRecord).GetReal48(kPressureField);
+    TakeDesignPressure(
+        vessel, PageValues(forms, kVesselPage, forms.ScreenDataRecord).GetReal48(kPressureField));
   }
   forms.ClearScreenData();
   forms.OverlayFlag = true;
@@ -169,20 +167,18 @@ void EditMaterialData(Dialogue& d) {
   forms.CurrentStep = 0;
   LoadFieldSequence(forms);
   PageValues plate(forms, kPlateDataPage, forms.ScreenDataRecord);
-  plate.SetReal(1, vessel.AllowableStress);
-  plate.SetReal(2, vessel.JointEfficiency);
-  plate.SetReal(3, vessel.CorrosionAllowance);
-  plate.SetReal(4, vessel.PlateDensity);
+  const PlateData present = PlateDataOf(vessel);
+  plate.SetReal(1, present.AllowableStress);
+  plate.SetReal(2, present.JointEfficiency);
+  plate.SetReal(3, present.CorrosionAllowance);
+  plate.SetReal(4, present.PlateDensity);
   for (forms.CurrentStep = 1; forms.CurrentStep <= 4; ++forms.CurrentStep) {
     Show(forms, kPlateDataPage, true, SequenceField(forms, forms.CurrentStep), false,
          forms.ExitKeys);
   }
-  vessel.AllowableStress = plate.GetReal48(1);
-  vessel.JointEfficiency = plate.GetReal48(2);
-  vessel.CorrosionAllowance = plate.GetReal48(3);
-  vessel.PlateDensity = plate.GetReal48(4);
+  TakePlateData(vessel,
+                {plate.GetReal48(1), plate.GetReal48(2), plate.GetReal48(3), plate.GetReal48(4)});
   forms.WorkToScreenData();
-  SetHeadType(vessel, vessel.HeadTypeCode);
   ShowVesselPage(d);
 }
 
@@ -195,119 +191,41 @@ void ShowHelp(Dialogue& d) {
 
 }  // namespace
 
-void ResetVesselValues(VesselData& vessel) {
-  vessel.DesignPressure = 0.01;
-  vessel.ShellVolume = 0.00001;
-  vessel.HeadVolume = 0.00001;
-  vessel.ShellArea = 0.000001;
-  vessel.VesselDiameter = 1.0;
-  vessel.HeadArea = 0.0001;
-  vessel.HeadDepth = 0.00001;
-  vessel.StraightSide = 1.0;
-  vessel.CrossSectionArea = 1.0;
-  vessel.HeadTypeName = kNoHeadName;
-  vessel.CaseTitle = "";
-}
-
-void ComputeVesselSummary(FormsState& forms, VesselData& vessel, bool fluidEntered,
-                          Real liquidVolume, CalculationTrace* trace) {
-  ComputeShellGeometry(vessel, trace);
-  if (vessel.HeadTypeCode == '1') {
-    vessel.DesignPressure = 0.00001;
-    TraceRemark(trace, "DesignPressure", "0.00001 psi: a flat-bottomed vessel is unpressurised");
-  }
-  Real S = vessel.AllowableStress;
-  Real E = vessel.JointEfficiency;
-  Real CA = vessel.CorrosionAllowance;
-  Real P = vessel.DesignPressure;
-  Real shellThickness = ShellThickness(vessel, S, E, CA, P, trace);
-  if (fluidEntered) {
-    UpdateLiquidLevel(vessel, liquidVolume, trace);
-  } else {
-    TraceRemark(trace, "LiquidLevelText", "kept as it was: no liquid has been entered");
-  }
-
-  Real D = vessel.VesselDiameter;
-  Real H = vessel.StraightSide;
-  Real headVolume = vessel.HeadVolume;    // gal, one head
-  Real shellVolume = vessel.ShellVolume;  // ft3
-  Real totalGallons = 2.0 * headVolume + kGallonsPerCubicFoot * shellVolume;
+void FillVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
+                    CalculationTrace* trace) {
+  const VesselSummary r = ComputeVesselSummary(vessel, fluidEntered, liquidVolume, trace);
   PageValues page(forms, kVesselPage, forms.WorkRecord);
   page.SetString(kTitleField, vessel.CaseTitle.Get().substr(0, kTitleWidth));
   page.SetReal(kLiquidVolumeField, fluidEntered ? liquidVolume : 0.0L);
-  page.SetReal(kPressureField, vessel.DesignPressure);
+  page.SetReal(kPressureField, r.DesignPressure);
   page.SetReal(kDiameterField, vessel.VesselDiameter);
-  const Real Vh = headVolume, Vs = shellVolume, Ah = vessel.HeadArea, As = vessel.ShellArea;
-  const std::initializer_list<TraceInput> heads = {{"Vh", Vh}, {"Vs", Vs}, {"Ah", Ah}, {"As", As}};
-  auto total = [&](std::string_view name) {
-    return TraceStep{.Quantity = name,
-                     .Formula = "2 * {Vh} + 7.48 * {Vs}",
-                     .Inputs = heads,
-                     .Value = totalGallons,
-                     .Unit = "gal"};
-  };
-  page.SetReal(kTotalVolumeField, Traced(trace, total("TotalVolume")));
+  page.SetReal(kTotalVolumeField, r.TotalVolume);
   page.SetReal(kStraightSideField, vessel.StraightSide);
-  page.SetReal(kRatioField, Traced(trace, {.Quantity = "StraightSideOverDiameter",
-                                           .Formula = "{H} / {D}",
-                                           .Inputs = {{"H", H}, {"D", D}},
-                                           .Value = H / D}));
+  page.SetReal(kRatioField, r.HeightRatio);
   page.SetString(kHeadNameField, vessel.HeadTypeName.Get().substr(0, kHeadNameWidth));
   page.SetReal(kCrossSectionField, vessel.CrossSectionArea);
-  page.SetReal(10, Traced(trace, {.Quantity = "HeadsVolumeCubicFeet",
-                                  .Formula = "2 * {Vh} / 7.48",
-                                  .Inputs = heads,
-                                  .Value = 2.0 * Vh / kGallonsPerCubicFoot,
-                                  .Unit = "ft3"}));
-  page.SetReal(11, Traced(trace, {.Quantity = "HeadsVolume",
-                                  .Formula = "2 * {Vh}",
-                                  .Inputs = heads,
-                                  .Value = 2.0 * Vh,
-                                  .Unit = "gal"}));
-  page.SetReal(12, Traced(trace, {.Quantity = "HeadsArea",
-                                  .Formula = "2 * {Ah}",
-                                  .Inputs = heads,
-                                  .Value = 2.0 * Ah,
-                                  .Unit = "ft2"}));
+  page.SetReal(10, r.HeadsVolumeCubicFeet);
+  page.SetReal(11, r.HeadsVolume);
+  page.SetReal(12, r.HeadsArea);
   page.SetReal(13, vessel.ShellVolume);
-  page.SetReal(14, Traced(trace, {.Quantity = "ShellVolumeGallons",
-                                  .Formula = "7.48 * {Vs}",
-                                  .Inputs = heads,
-                                  .Value = kGallonsPerCubicFoot * Vs,
-                                  .Unit = "gal"}));
+  page.SetReal(14, r.ShellVolumeGallons);
   page.SetReal(15, vessel.ShellArea);
-  page.SetReal(16, Traced(trace, {.Quantity = "TotalVolumeCubicFeet",
-                                  .Formula = "2 * {Vh} / 7.48 + {Vs}",
-                                  .Inputs = heads,
-                                  .Value = 2.0 * Vh / kGallonsPerCubicFoot + Vs,
-                                  .Unit = "ft3"}));
-  page.SetReal(17, Traced(trace, total("TotalVolumeGallons")));
-  page.SetReal(18, Traced(trace, {.Quantity = "TotalArea",
-                                  .Formula = "2 * {Ah} + {As}",
-                                  .Inputs = heads,
-                                  .Value = 2.0 * Ah + As,
-                                  .Unit = "ft2"}));
+  page.SetReal(16, r.TotalVolumeCubicFeet);
+  page.SetReal(17, r.TotalVolume);
+  page.SetReal(18, r.TotalArea);
   page.SetReal(19, vessel.HeadDepth);
   page.SetString(20, vessel.LiquidLevelText.Get());
-  page.SetReal(21, shellThickness);
-  page.SetReal(22, VesselWeight(vessel, S, E, CA, P, trace));
+  page.SetReal(21, r.ShellThickness);
+  page.SetReal(22, r.Weight);
   page.SetReal(23, vessel.HeadThickness);
-  page.SetReal(24, Traced(trace, {.Quantity = "BaffleWidth",
-                                  .Formula = "{D} / 12",
-                                  .Inputs = {{"D", D}},
-                                  .Value = D / 12.0,
-                                  .Unit = "in"}));
-  page.SetReal(25, Traced(trace, {.Quantity = "BaffleClearance",
-                                  .Formula = "{D} / 72",
-                                  .Inputs = {{"D", D}},
-                                  .Value = D / 72.0,
-                                  .Unit = "in"}));
+  page.SetReal(24, r.BaffleWidth);
+  page.SetReal(25, r.BaffleClearance);
   forms.WorkToScreenData();
 }
 
 void ShowVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
                     CalculationTrace* trace) {
-  ComputeVesselSummary(forms, vessel, fluidEntered, liquidVolume, trace);
+  FillVesselPage(forms, vessel, fluidEntered, liquidVolume, trace);
   forms.CurrentPage = kVesselPage;
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;
@@ -330,7 +248,7 @@ void VesselMenu(FormsState& forms, VesselData& vessel, const VesselMenuSetup& se
     DesignVessel(d);
     vessel.VesselEntered = true;
     EditMaterialData(d);
-    ComputeVesselSummary(forms, vessel, fluidEntered, liquidVolume);
+    FillVesselPage(forms, vessel, fluidEntered, liquidVolume);
   } else {
     forms.CurrentPage = kVesselPage;
   }

@@ -7,6 +7,7 @@
 
 #include "forms/page_requirements.h"
 #include "numcore/real48.h"
+#include "vessel/vessel_steps.h"
 
 class CalculationTrace;
 struct FormsState;
@@ -24,16 +25,11 @@ inline constexpr VesselMenuSetup kGasVesselMenu{24, " Press ENTER to Return to V
 void VesselMenu(FormsState& forms, VesselData& vessel, const VesselMenuSetup& setup,
                 bool fluidEntered, Real liquidVolume);
 
-// The placeholder values of a vessel not yet defined: small, never zero, so that every
-// division stays defined; no head chosen, no title.
-void ResetVesselValues(VesselData& vessel);
-
-// Recomputes shell geometry, thicknesses, weight and (with a liquid) the level, fills the 25
-// fields of the vessel page in the WorkRecord and copies it into the ScreenDataRecord. A
-// flat-bottomed vessel is unpressurised: its design pressure becomes 0.00001 psi.
-void ComputeVesselSummary(FormsState& forms, VesselData& vessel, bool fluidEntered,
-                          Real liquidVolume, CalculationTrace* trace = nullptr);
-// ComputeVesselSummary, then page 2 with all its values and no field in edit.
+// The vessel summary (vessel/vessel_steps.h) into the 25 fields of the vessel page in the
+// WorkRecord, copied into the ScreenDataRecord.
+void FillVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
+                    CalculationTrace* trace = nullptr);
+// FillVesselPage, then page 2 with all its values and no field in edit.
 void ShowVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
                     CalculationTrace* trace = nullptr);
 

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TakeLoadedCase(record, state);
 
   // The vessel page as the vessel menu rebuilds it.
-  ComputeVesselSummary(forms, state.Vessel, state.Fluid.FluidEntered, state.Fluid.LiquidVolume);
+  FillVesselPage(forms, state.Vessel, state.Fluid.FluidEntered, state.Fluid.LiquidVolume);
   forms.CurrentPage = kVesselPage;
   ShowPage(forms, kVesselPage, kScreenMode, false, 0, true, forms.ExitKeys, forms.ResultKey);
 

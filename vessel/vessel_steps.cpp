@@ -1,0 +1,169 @@
+#include "vessel/vessel_steps.h"
+
+#include "design/constants.h"
+#include "numcore/calculation_trace.h"
+#include "vessel/head_geometry.h"
+#include "vessel/thickness.h"
+#include "vessel/vessel_data.h"
+
+namespace {
+
+// The head of code at the present diameter, the cross-section at it.
+void TakeHeadType(VesselData& vessel, char code) {
+  SetHeadType(vessel, code);
+  vessel.CrossSectionArea = CrossSection(vessel.VesselDiameter);
+  vessel.HeadTypeCode = code;
+}
+
+void UnpressuriseFlatBottom(VesselData& vessel) {
+  if (vessel.HeadTypeCode == '1') vessel.DesignPressure = kFlatBottomPressure;
+}
+
+}  // namespace
+
+void ResetVesselValues(VesselData& vessel) {
+  vessel.DesignPressure = 0.01;
+  vessel.ShellVolume = 0.00001;
+  vessel.HeadVolume = 0.00001;
+  vessel.ShellArea = 0.000001;
+  vessel.VesselDiameter = 1.0;
+  vessel.HeadArea = 0.0001;
+  vessel.HeadDepth = 0.00001;
+  vessel.StraightSide = 1.0;
+  vessel.CrossSectionArea = 1.0;
+  vessel.HeadTypeName = kNoHeadName;
+  vessel.CaseTitle = "";
+}
+
+void TakeCaseTitle(VesselData& vessel, std::string_view title) { vessel.CaseTitle = title; }
+
+Real DesignVessel(VesselData& vessel, Real totalVolume, Real ratio, char headCode) {
+  vessel.DesignVolume = totalVolume;
+  // The first estimate, all of the volume in the shell, is the diameter the head type is
+  // chosen at; the passes of the sizing then settle it.
+  vessel.ShellVolume = totalVolume / kGallonsPerCubicFoot;
+  vessel.VesselDiameter = SizingDiameter(vessel.ShellVolume, ratio);
+  TakeHeadType(vessel, headCode);
+  Real actual = SizeVessel(vessel, totalVolume, ratio, headCode);
+  UnpressuriseFlatBottom(vessel);
+  return actual;
+}
+
+void RateVessel(VesselData& vessel, Real diameter, Real straightSide, char headCode) {
+  vessel.VesselDiameter = diameter;
+  vessel.StraightSide = straightSide;
+  TakeHeadType(vessel, headCode);
+  UnpressuriseFlatBottom(vessel);
+}
+
+void TakeDesignPressure(VesselData& vessel, Real pressure) {
+  if (vessel.VesselEntered) vessel.DesignPressure = pressure;
+}
+
+PlateData PlateDataOf(const VesselData& vessel) {
+  return {vessel.AllowableStress, vessel.JointEfficiency, vessel.CorrosionAllowance,
+          vessel.PlateDensity};
+}
+
+void TakePlateData(VesselData& vessel, const PlateData& plate) {
+  vessel.AllowableStress = plate.AllowableStress;
+  vessel.JointEfficiency = plate.JointEfficiency;
+  vessel.CorrosionAllowance = plate.CorrosionAllowance;
+  vessel.PlateDensity = plate.PlateDensity;
+  SetHeadType(vessel, vessel.HeadTypeCode);
+  UnpressuriseFlatBottom(vessel);
+}
+
+void EnterVessel(VesselData& vessel, const VesselEntry& entry) {
+  ResetVesselValues(vessel);
+  TakeCaseTitle(vessel, entry.CaseTitle);
+  DesignVessel(vessel, entry.TotalVolume, entry.HeightRatio, entry.HeadType);
+  vessel.VesselEntered = true;
+  TakeDesignPressure(vessel, entry.DesignPressure);
+  TakePlateData(vessel, entry.Plate);
+}
+
+VesselSummary ComputeVesselSummary(VesselData& vessel, bool fluidEntered, Real liquidVolume,
+                                   CalculationTrace* trace) {
+  VesselSummary r{};
+  ComputeShellGeometry(vessel, trace);
+  r.DesignPressure = vessel.DesignPressure;
+  if (vessel.HeadTypeCode == '1') {
+    // Every step that chooses the head or takes the pressure has left it here already; a
+    // record made elsewhere is worked at it too.
+    r.DesignPressure = Real48(kFlatBottomPressure);
+    TraceRemark(trace, "DesignPressure", "0.00001 psi: a flat-bottomed vessel is unpressurised");
+  }
+  Real S = vessel.AllowableStress;
+  Real E = vessel.JointEfficiency;
+  Real CA = vessel.CorrosionAllowance;
+  Real P = r.DesignPressure;
+  r.ShellThickness = ShellThickness(vessel, S, E, CA, P, trace);
+  if (fluidEntered) {
+    UpdateLiquidLevel(vessel, liquidVolume, trace);
+  } else {
+    TraceRemark(trace, "LiquidLevelText", "kept as it was: no liquid has been entered");
+  }
+
+  Real D = vessel.VesselDiameter;
+  Real H = vessel.StraightSide;
+  Real totalGallons = 2.0 * vessel.HeadVolume + kGallonsPerCubicFoot * vessel.ShellVolume;
+  const Real Vh = vessel.HeadVolume, Vs = vessel.ShellVolume, Ah = vessel.HeadArea,
+             As = vessel.ShellArea;
+  const std::initializer_list<TraceInput> heads = {{"Vh", Vh}, {"Vs", Vs}, {"Ah", Ah}, {"As", As}};
+  auto total = [&](std::string_view name) {
+    return TraceStep{.Quantity = name,
+                     .Formula = "2 * {Vh} + 7.48 * {Vs}",
+                     .Inputs = heads,
+                     .Value = totalGallons,
+                     .Unit = "gal"};
+  };
+  r.TotalVolume = Traced(trace, total("TotalVolume"));
+  r.HeightRatio = Traced(trace, {.Quantity = "StraightSideOverDiameter",
+                                 .Formula = "{H} / {D}",
+                                 .Inputs = {{"H", H}, {"D", D}},
+                                 .Value = H / D});
+  r.HeadsVolumeCubicFeet = Traced(trace, {.Quantity = "HeadsVolumeCubicFeet",
+                                          .Formula = "2 * {Vh} / 7.48",
+                                          .Inputs = heads,
+                                          .Value = 2.0 * Vh / kGallonsPerCubicFoot,
+                                          .Unit = "ft3"});
+  r.HeadsVolume = Traced(trace, {.Quantity = "HeadsVolume",
+                                 .Formula = "2 * {Vh}",
+                                 .Inputs = heads,
+                                 .Value = 2.0 * Vh,
+                                 .Unit = "gal"});
+  r.HeadsArea = Traced(trace, {.Quantity = "HeadsArea",
+                               .Formula = "2 * {Ah}",
+                               .Inputs = heads,
+                               .Value = 2.0 * Ah,
+                               .Unit = "ft2"});
+  r.ShellVolumeGallons = Traced(trace, {.Quantity = "ShellVolumeGallons",
+                                        .Formula = "7.48 * {Vs}",
+                                        .Inputs = heads,
+                                        .Value = kGallonsPerCubicFoot * Vs,
+                                        .Unit = "gal"});
+  r.TotalVolumeCubicFeet = Traced(trace, {.Quantity = "TotalVolumeCubicFeet",
+                                          .Formula = "2 * {Vh} / 7.48 + {Vs}",
+                                          .Inputs = heads,
+                                          .Value = 2.0 * Vh / kGallonsPerCubicFoot + Vs,
+                                          .Unit = "ft3"});
+  Traced(trace, total("TotalVolumeGallons"));  // the same sum, as the page's field 17 shows it
+  r.TotalArea = Traced(trace, {.Quantity = "TotalArea",
+                               .Formula = "2 * {Ah} + {As}",
+                               .Inputs = heads,
+                               .Value = 2.0 * Ah + As,
+                               .Unit = "ft2"});
+  r.Weight = VesselWeight(vessel, S, E, CA, P, trace);
+  r.BaffleWidth = Traced(trace, {.Quantity = "BaffleWidth",
+                                 .Formula = "{D} / 12",
+                                 .Inputs = {{"D", D}},
+                                 .Value = D / 12.0,
+                                 .Unit = "in"});
+  r.BaffleClearance = Traced(trace, {.Quantity = "BaffleClearance",
+                                     .Formula = "{D} / 72",
+                                     .Inputs = {{"D", D}},
+                                     .Value = D / 72.0,
+                                     .Unit = "in"});
+  return r;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The steps of the vessel menu's commands on the vessel block, with no screen: the menu runs
+// them between its pages, and the designs of both programs run them for the vessel's inputs.
+//   first entry: the title (C)ase), the sizing (D)esign), then the design pressure and the
+//                plate data (W)eight), then the summary;
+//   D)esign:  the total volume, H/D and the head type, sized again;
+//   R)ating:  the diameter and the straight side as given, and the head type;
+//   W)eight:  the design pressure (once the vessel exists) and the plate data;
+//   C)ase:    the title.
+// A flat-bottomed vessel is unpressurised: every step that chooses the head or takes the
+// pressure leaves it at 0.00001 psi.
+
+#include <string_view>
+
+#include "numcore/real48.h"
+
+class CalculationTrace;
+struct VesselData;
+
+inline constexpr double kFlatBottomPressure = 0.00001;  // psi
+inline constexpr int kCaseTitleWidth = 59;              // what the vessel page takes of a title
+
+// The placeholder values of a vessel not yet defined: small, never zero, so that every
+// division stays defined; no head chosen, no title.
+void ResetVesselValues(VesselData& vessel);
+
+void TakeCaseTitle(VesselData& vessel, std::string_view title);
+
+// D)esign: DesignVolume, the first estimate of the diameter (all of the volume in the shell),
+// the head of headCode at it, then the sizing; returns the actual ratio H/D.
+Real DesignVessel(VesselData& vessel, Real totalVolume, Real ratio, char headCode);
+
+// R)ating: the diameter D and the straight side H (in) as given, then the head of headCode.
+void RateVessel(VesselData& vessel, Real diameter, Real straightSide, char headCode);
+
+// W)eight: the design pressure, psi (taken only once the vessel has been entered).
+void TakeDesignPressure(VesselData& vessel, Real pressure);
+// W)eight: the plate data, S psi, E, CA in, density lb/in3, and the head values at them.
+struct PlateData {
+  Real AllowableStress;
+  Real JointEfficiency;
+  Real CorrosionAllowance;
+  Real PlateDensity;
+};
+PlateData PlateDataOf(const VesselData& vessel);
+void TakePlateData(VesselData& vessel, const PlateData& plate);
+
+// The first entry: every input of the vessel page, then VesselEntered.
+struct VesselEntry {
+  std::string_view CaseTitle;
+  Real TotalVolume;  // gal
+  Real HeightRatio;  // H/D wanted
+  char HeadType;     // '1'..'4'
+  Real DesignPressure;
+  PlateData Plate;
+};
+void EnterVessel(VesselData& vessel, const VesselEntry& entry);
+
+// The vessel page's results, as the summary works them out after every command.
+struct VesselSummary {
+  Real DesignPressure;  // psi, the thicknesses' pressure (0.00001 for a flat bottom)
+  Real TotalVolume;     // gal, 2 Vh + 7.48 Vs
+  Real HeightRatio;     // H/D
+  Real HeadsVolumeCubicFeet;
+  Real HeadsVolume;
+  Real HeadsArea;
+  Real ShellVolumeGallons;
+  Real TotalVolumeCubicFeet;
+  Real TotalArea;
+  Real ShellThickness;  // in
+  Real Weight;          // lb
+  Real BaffleWidth;     // in
+  Real BaffleClearance;
+};
+
+// Shell geometry, thicknesses, weight and (with a liquid) the level of the batch. The vessel
+// block keeps the shell's volume and area and the level with its text; the rest is returned.
+VesselSummary ComputeVesselSummary(VesselData& vessel, bool fluidEntered, Real liquidVolume,
+                                   CalculationTrace* trace = nullptr);
