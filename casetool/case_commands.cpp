@@ -11,6 +11,7 @@
 
 #include "casetool/case_records.h"
 #include "casetool/case_report.h"
+#include "casetool/sweep.h"
 #include "forms/screen_library.h"
 
 #ifndef TESSALY_VERSION
@@ -28,6 +29,8 @@ constexpr const char* kUsage =
     "       casetool basis [--format text|json] FILE\n"
     "       casetool dump FILE\n"
     "       casetool check FILE...\n"
+    "       casetool sweep --vary NAME=FROM:TO:N [--vary NAME=FROM:TO:N] [--format csv|json]\n"
+    "                FILE\n"
     "       casetool --help | --version\n";
 
 constexpr const char* kHelp =
@@ -45,9 +48,16 @@ constexpr const char* kHelp =
     "                calculations define (marked !)\n"
     "  dump FILE     every value of the record by its name, as JSON; reserved bytes as hex\n"
     "  check FILE... whether each file is a valid case record of either program, and why not\n"
+    "  sweep FILE    the case recomputed over N points from FROM to TO (ends included) of one\n"
+    "                input, or over the grid of two (the second varying fastest), one row per\n"
+    "                point with the agitator page's results (and the shaft's, where the case\n"
+    "                has one), as CSV (the default) or JSON; NAME is speed, diameter, count or\n"
+    "                volume for a .MIX case, speed, diameter, gasflow or volume for a .GAS case\n"
     "\n"
     "Options:\n"
-    "  --format FORMAT  text (the default) or json for report and basis; print for report\n"
+    "  --format FORMAT  text (the default) or json for report and basis; print for report;\n"
+    "                   csv (the default) or json for sweep\n"
+    "  --vary NAME=FROM:TO:N  an input of sweep and its points (once or twice)\n"
     "  -h, --help       this text\n"
     "  --version        the version of the suite\n"
     "  --               the end of the options: what follows are file names\n"
@@ -66,6 +76,7 @@ struct Command {
   std::string Name;
   std::string Format = "text";
   std::vector<std::string> Files;
+  std::vector<std::string> Varied;  // --vary of sweep, in their order
 };
 
 int UsageError(std::ostream& err, const std::string& reason) {
@@ -162,16 +173,22 @@ int Dump(const Command& c, std::ostream& out, std::ostream& err) {
   return kExitNotACase;
 }
 
+// The file opened as a valid case of one program (RecordProblems empty); false, with the
+// message written, otherwise.
+bool OpenValidCase(const std::string& path, std::ostream& err, std::vector<std::uint8_t>& bytes,
+                   CaseProgram& program) {
+  std::vector<std::string> problems;
+  if (!OpenCase(path, err, bytes, program, problems)) return false;
+  if (problems.empty()) return true;
+  ReportProblems(err, path, program, problems);
+  return false;
+}
+
 int Report(const Command& c, std::ostream& out, std::ostream& err) {
   const std::string& path = c.Files[0];
   std::vector<std::uint8_t> bytes;
   CaseProgram program;
-  std::vector<std::string> problems;
-  if (!OpenCase(path, err, bytes, program, problems)) return kExitNotACase;
-  if (!problems.empty()) {
-    ReportProblems(err, path, program, problems);
-    return kExitNotACase;
-  }
+  if (!OpenValidCase(path, err, bytes, program)) return kExitNotACase;
   ScreenLibrary library;
   std::string missing = ReadCaseLibrary(program, library);
   if (!missing.empty()) {
@@ -202,6 +219,24 @@ int Report(const Command& c, std::ostream& out, std::ostream& err) {
   return kExitOk;
 }
 
+int Sweep(const Command& c, std::ostream& out, std::ostream& err) {
+  SweepRequest request;
+  request.Json = c.Format == "json";
+  for (const std::string& text : c.Varied) {
+    SweepAxis axis;
+    if (std::string reason = ParseSweepAxis(text, axis); !reason.empty())
+      return UsageError(err, reason);
+    request.Axes.push_back(axis);
+  }
+  const std::string& path = c.Files[0];
+  std::vector<std::uint8_t> bytes;
+  CaseProgram program;
+  if (!OpenValidCase(path, err, bytes, program)) return kExitNotACase;
+  const int status = RunSweep(program, bytes, request, path, out, err);
+  if (request.Json && status == kExitOk) SayNameIsNotUtf8(err, path);
+  return status;
+}
+
 }  // namespace
 
 int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -211,8 +246,10 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-  enum { kFormatOption = 1000, kVersionOption };
+  enum { kFormatOption = 1000, kVersionOption, kVaryOption };
+  // The choice of units (sweep's --units) takes its place beside --vary when it comes.
   const option kOptions[] = {{"format", required_argument, nullptr, kFormatOption},
+                             {"vary", required_argument, nullptr, kVaryOption},
                              {"help", no_argument, nullptr, 'h'},
                              {"version", no_argument, nullptr, kVersionOption},
                              {nullptr, 0, nullptr, 0}};
@@ -228,6 +265,9 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
         c.Format = optarg;
         formatGiven = true;
         break;
+      case kVaryOption:
+        c.Varied.push_back(optarg);
+        break;
       case 'h':
         help = true;
         break;
@@ -235,7 +275,8 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
         version = true;
         break;
       case ':':
-        return UsageError(err, "--format needs text, json or print");
+        return UsageError(err, word.starts_with("--vary") ? "--vary needs NAME=FROM:TO:N"
+                                                          : "--format needs text, json or print");
       default: {
         // An unknown long option leaves optopt 0; an unknown letter is optopt itself.
         std::string name = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
@@ -256,20 +297,31 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
   if (optind >= argc) return UsageError(err, "no command given");
   c.Name = argv[optind];
   for (int i = optind + 1; i < argc; ++i) c.Files.push_back(argv[i]);
-  if (c.Name != "report" && c.Name != "basis" && c.Name != "dump" && c.Name != "check")
+  if (c.Name != "report" && c.Name != "basis" && c.Name != "dump" && c.Name != "check" &&
+      c.Name != "sweep")
     return UsageError(err, "unknown command '" + c.Name + "'");
-  if (formatGiven && c.Name != "report" && c.Name != "basis")
-    return UsageError(err, "--format belongs to report and basis");
-  const bool known =
-      c.Format == "text" || c.Format == "json" || (c.Format == "print" && c.Name == "report");
+  const bool sweep = c.Name == "sweep";
+  if (formatGiven && c.Name != "report" && c.Name != "basis" && !sweep)
+    return UsageError(err, "--format belongs to report and basis, and to sweep");
+  if (!c.Varied.empty() && !sweep) return UsageError(err, "--vary belongs to sweep");
+  if (sweep && !formatGiven) c.Format = "csv";
+  const bool known = sweep ? c.Format == "csv" || c.Format == "json"
+                           : c.Format == "text" || c.Format == "json" ||
+                                 (c.Format == "print" && c.Name == "report");
   if (!known)
-    return UsageError(err, "unknown format '" + c.Format + "' (text or json" +
-                               (c.Name == "report" ? ", or print" : "") + ")");
+    return UsageError(
+        err, "unknown format '" + c.Format + "' (" +
+                 (sweep ? std::string("csv or json")
+                        : std::string("text or json") + (c.Name == "report" ? ", or print" : "")) +
+                 ")");
+  if (sweep && (c.Varied.empty() || c.Varied.size() > 2))
+    return UsageError(err, "sweep needs one or two --vary NAME=FROM:TO:N");
   if (c.Files.empty()) return UsageError(err, c.Name + " needs a case file");
   if (c.Name != "check" && c.Files.size() > 1)
     return UsageError(err, c.Name + " takes one case file");
   int status = c.Name == "check"  ? Check(c, out, err)
                : c.Name == "dump" ? Dump(c, out, err)
+               : sweep            ? Sweep(c, out, err)
                                   : Report(c, out, err);
   if (!out.flush()) {
     err << "casetool: the output cannot be written\n";

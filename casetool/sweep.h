@@ -1,0 +1,43 @@
+#pragma once
+// casetool sweep: a case of either program recomputed over a grid of one or two of its inputs,
+// one row per point, each row the design's values after the command that sets each input (as
+// R)pm, D)iameter, N)umber or F)luid set it) on the loaded case.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "casetool/case_records.h"
+#include "numcore/real48.h"
+
+// One input varied: its sweep name (`speed`), FROM, TO and the number of points, ends included.
+struct SweepAxis {
+  std::string Name;
+  Real From = 0;
+  Real To = 0;
+  int Points = 0;
+};
+
+// The most points of one axis.
+constexpr int kMostSweepPoints = 2000;
+
+// NAME=FROM:TO:N as --vary gives it; empty when taken, otherwise why not.
+std::string ParseSweepAxis(std::string_view text, SweepAxis& axis);
+
+// The point i of the axis (0 <= i < Points): FROM and TO exactly at the ends.
+Real SweepPoint(const SweepAxis& axis, int i);
+
+struct SweepRequest {
+  std::vector<SweepAxis> Axes;  // one or two; the last varies fastest
+  bool Json = false;            // CSV otherwise
+  // The units of the output come here when they can be chosen: US customary for now.
+};
+
+// The sweep of a valid case record (RecordProblems empty) of the file named path: the table on
+// out, the reason of each empty cell once on err. Returns kExitOk, or kExitUsage with the
+// message on err and nothing written on out when the request does not fit the case.
+int RunSweep(CaseProgram program, const std::vector<std::uint8_t>& record,
+             const SweepRequest& request, const std::string& path, std::ostream& out,
+             std::ostream& err);
