@@ -59,27 +59,22 @@ Real WallGapShearRateOf(const ImpellerConstants& k, Real N, Real D, Real T) {
 
 Real BladeCountFactor(Real B, Real B0, Real e) { return Power(B / B0, e); }
 
+namespace {
+
+template <std::size_t N>
+PiecewiseValue ValueIn(const Interval<Real, Real> (&table)[N], Real Re, Real x) {
+  const std::size_t i = IntervalIndex(table, Re);
+  return {table[i].F(Re, x), static_cast<int>(i)};
+}
+
+}  // namespace
+
 PiecewiseValue AxialTurbinePowerNumber(const ImpellerConstants& k, Real Re, Real w) {
-  if (Re <= 10.0) return {50.0 / Re * std::sqrt(w / 0.125), 0};
-  if (Re <= 100.0) return {56.56854 * std::sqrt(w) / std::sqrt(Re), 1};
-  if (Re <= 600.0) return {4.81135859 * Power(w / 0.125, 0.8) * Power(Re, -0.1910142), 2};
-  return {k.AxialTurbulentNp * Power(w / 0.2, 0.65), 3};
+  return ValueIn(k.AxialTurbinePowerNumber, Re, w);
 }
 
 PiecewiseValue AxialTurbinePumpingBase(const ImpellerConstants& k, Real Re, Real r) {
-  const Real lnRe = std::log(Re);
-  const Real a = 0.09148 - 0.05208 * lnRe;
-  if (k.AxialPumping == AxialPumpingForm::kLogDifference) {
-    const Real b = std::log(r);
-    const Real c = std::log(0.25L);
-    if (Re <= 2000.0) return {a * b - a * c + 0.113177 * lnRe - 0.0703, 0};
-    if (Re <= 10000.0) return {0.05053 * lnRe + 0.4005 + a * b - a * c, 1};
-    return {0.4 * (c - b) + 0.88, 2};
-  }
-  const Real g = std::log(r / 0.25);
-  if (Re <= 2000.0) return {a * g + 0.113177 * lnRe - 0.0703, 0};
-  if (Re <= 10000.0) return {0.05053 * lnRe + 0.4005 + a * g, 1};
-  return {0.4 * (std::log(0.25) - std::log(r)) + 0.88, 2};
+  return ValueIn(k.AxialTurbinePumpingBase, Re, r);
 }
 
 Real AxialTurbinePumpingNumber(Real base, Real w, Real B) {
@@ -87,10 +82,7 @@ Real AxialTurbinePumpingNumber(Real base, Real w, Real B) {
 }
 
 PiecewiseValue PropellerPowerNumber(const ImpellerConstants& k, Real Re, Real p) {
-  if (Re <= 10.0) return {45.0 / Re, 0};
-  if (Re <= 200.0) return {13.0 / std::sqrt(Re), 1};
-  if (Re <= 1000.0) return {Power(p / 1.5, 1.5) * (5.515 / std::sqrt(Re) + 0.5), 2};
-  return {k.PropellerTurbulentNp * Power(p / 1.5, 1.5), 3};
+  return ValueIn(k.PropellerPowerNumber, Re, p);
 }
 
 Real PropellerPumpingNumber(const ImpellerConstants& k, Real p) {

@@ -1,6 +1,7 @@
 #include "gasmixer/gassed_correlations.h"
 
 #include <cmath>
+#include <string>
 
 #include "numcore/calculation_trace.h"
 #include "numcore/piecewise.h"
@@ -87,68 +88,45 @@ Real AgitatedHoldupOf(Real PV, Real v, CalculationTrace* trace) {
   return h;
 }
 
-// Pumping number: Re <= 2000: q = c g + 0.113177 ln Re - 0.0703; Re <= 10000:
-// q = 0.05053 ln Re + 0.4005 + c g; above: q = 0.4 (ln 0.25 - ln(D/T)) + 0.88; with
-// c = 0.09148 - 0.05208 ln Re and g = ln((D/T) / 0.25). Nq = q (W/D) / 0.2 (B/4)^0.7.
-// Power number: Re <= 10: 50 / Re sqrt((W/D) / 0.125); Re <= 100: 56.56854 sqrt(W/D) / sqrt(Re);
-// Re <= 600: 4.81135859 ((W/D) / 0.125)^0.8 Re^-0.1910142; above: 1.29 ((W/D) / 0.2)^0.65.
-// Np = that x (B/4)^0.53. Breakpoints belong to the lower interval.
+// The pumping number q and the power number n for four blades by the interval of Re, from the
+// gas mixer's tables in design/impeller_formulas.h (breakpoints belong to the lower interval);
+// Nq = q (W/D) / 0.2 (B/4)^0.7 and Np = n (B/4)^0.53, each recorded as one expression.
 void AxialTurbineNumbers(Real Re, Real D, Real T, Real WD, Real B, Real48& Np, Real48& Nq,
                          CalculationTrace* trace) {
-  static constexpr const char* kPumpingFormulas[] = {
-      "((0.09148 - 0.05208 * ln({Re})) * ln(({D}/{T})/0.25) + 0.113177 * ln({Re}) - 0.0703) * "
-      "{w}/0.2 * ({B}/4)^0.7",
-      "(0.05053 * ln({Re}) + 0.4005 + (0.09148 - 0.05208 * ln({Re})) * ln(({D}/{T})/0.25)) * "
-      "{w}/0.2 * ({B}/4)^0.7",
-      "(0.4 * (ln(0.25) - ln({D}/{T})) + 0.88) * {w}/0.2 * ({B}/4)^0.7"};
-  static constexpr const char* kPumpingBranches[] = {
-      "axial Nq: {Re} <= 2000", "axial Nq: 2000 < {Re} <= 10000", "axial Nq: {Re} > 10000"};
-  static constexpr const char* kPowerFormulas[] = {
-      "50 / {Re} * sqrt({w} / 0.125) * ({B}/4)^0.53",
-      "56.56854 * sqrt({w}) / sqrt({Re}) * ({B}/4)^0.53",
-      "4.81135859 * ({w} / 0.125)^0.8 * {Re}^-0.1910142 * ({B}/4)^0.53",
-      "1.29 * ({w} / 0.2)^0.65 * ({B}/4)^0.53"};
-  static constexpr const char* kPowerBranches[] = {
-      "axial Np: {Re} <= 10", "axial Np: 10 < {Re} <= 100", "axial Np: 100 < {Re} <= 600",
-      "axial Np: {Re} > 600"};
   const PiecewiseValue q = AxialTurbinePumpingBase(kGasConstants, Re, D / T);
   Nq = AxialTurbinePumpingNumber(q.Value, WD, B);
   const PiecewiseValue n = AxialTurbinePowerNumber(kGasConstants, Re, WD);
   Np = n.Value * BladeCountFactor(B, 4.0, 0.53);
   if (trace == nullptr) return;
-  trace->Add({.Quantity = "UpperPumpingNumber",
-              .Formula = kPumpingFormulas[q.Interval],
-              .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
-              .Value = Nq,
-              .Branch = kPumpingBranches[q.Interval]});
+  const auto& pumping = kGasConstants.AxialTurbinePumpingBase;
+  const auto& power = kGasConstants.AxialTurbinePowerNumber;
+  trace->Add(
+      {.Quantity = "UpperPumpingNumber",
+       .Formula = "(" + std::string(pumping[q.Interval].Formula) + ") * {w}/0.2 * ({B}/4)^0.7",
+       .Inputs = {{"Re", Re}, {"D", D}, {"T", T}, {"w", WD}, {"B", B}},
+       .Value = Nq,
+       .Branch = IntervalBranch("axial Nq: ", "Re", pumping, q.Interval)});
   trace->Add({.Quantity = "UpperPowerNumber",
-              .Formula = kPowerFormulas[n.Interval],
+              .Formula = std::string(power[n.Interval].Formula) + " * ({B}/4)^0.53",
               .Inputs = {{"Re", Re}, {"w", WD}, {"B", B}},
               .Value = Np,
-              .Branch = kPowerBranches[n.Interval]});
+              .Branch = IntervalBranch("axial Np: ", "Re", power, n.Interval)});
 }
 
-// Np: Re <= 10: 45 / Re; Re <= 200: 13 / sqrt(Re); Re <= 1000: (p/1.5)^1.5 (5.515 / sqrt(Re) +
-// 0.5); above: 0.5 (p/1.5)^1.5. Nq = 0.55 p.
+// Np by the interval of Re from the gas mixer's table in design/impeller_formulas.h; Nq = 0.55 p.
 void PropellerNumbers(Real Re, Real p, Real48& Np, Real48& Nq, CalculationTrace* trace) {
-  static constexpr const char* kFormulas[] = {"45 / {Re}", "13 / sqrt({Re})",
-                                              "({p}/1.5)^1.5 * (5.515 / sqrt({Re}) + 0.5)",
-                                              "0.5 * ({p}/1.5)^1.5"};
-  static constexpr const char* kBranches[] = {
-      "propeller Np: {Re} <= 10", "propeller Np: 10 < {Re} <= 200",
-      "propeller Np: 200 < {Re} <= 1000", "propeller Np: {Re} > 1000"};
   const PiecewiseValue n = PropellerPowerNumber(kGasConstants, Re, p);
   Np = n.Value;
-  const char* formula = kFormulas[n.Interval];
-  const char* branch = kBranches[n.Interval];
   Nq = PropellerPumpingNumber(kGasConstants, p);
-  Trace(trace, {.Quantity = "UpperPowerNumber",
-                .Formula = formula,
-                .Inputs = {{"Re", Re}, {"p", p}},
-                .Value = Np,
-                .Branch = branch});
-  Trace(trace, {.Quantity = "UpperPumpingNumber",
-                .Formula = "0.55 * {p}",
-                .Inputs = {{"p", p}},
-                .Value = Nq});
+  if (trace == nullptr) return;
+  const auto& table = kGasConstants.PropellerPowerNumber;
+  trace->Add({.Quantity = "UpperPowerNumber",
+              .Formula = table[n.Interval].Formula,
+              .Inputs = {{"Re", Re}, {"p", p}},
+              .Value = Np,
+              .Branch = IntervalBranch("propeller Np: ", "Re", table, n.Interval)});
+  trace->Add({.Quantity = "UpperPumpingNumber",
+              .Formula = "0.55 * {p}",
+              .Inputs = {{"p", p}},
+              .Value = Nq});
 }

@@ -3,6 +3,7 @@
 #include "design/constants.h"
 #include "design/impeller_formulas.h"
 #include "design/mixture.h"
+#include "design/mixture_trace.h"
 #include "numcore/calculation_trace.h"
 
 namespace {
@@ -21,33 +22,10 @@ void TraceMixture(CalculationTrace& trace, const LiquidBlock& liquid) {
       {"r2", b.Density},      {"m1", a.Viscosity},      {"m2", b.Viscosity},
       {"c1", a.HeatCapacity}, {"c2", b.HeatCapacity},   {"k1", a.Conductivity},
       {"k2", b.Conductivity}, {"s1", a.SurfaceTension}, {"s2", b.SurfaceTension}};
-  trace.Add({.Quantity = "LiquidVolume",
-             .Formula = "{V1} + {V2}",
-             .Inputs = liquids,
-             .Value = liquid.LiquidVolume,
-             .Unit = "gal",
-             .Branch = "two liquids: weighted by volume (density, surface tension), by mass "
-                       "(heat capacity, conductivity), logarithmic viscosity"});
-  trace.Add({.Quantity = "MixtureDensity",
-             .Formula = "({V1}*{r1} + {V2}*{r2}) / ({V1} + {V2})",
-             .Inputs = liquids,
-             .Value = liquid.MixtureDensity,
-             .Unit = "lb/ft3"});
-  trace.Add({.Quantity = "MixtureViscosity",
-             .Formula = "exp(x1 * ln({m1}) + x2 * ln({m2})), x = V / (V1 + V2)",
-             .Inputs = liquids,
-             .Value = liquid.MixtureViscosity,
-             .Unit = "cP"});
-  trace.Add({.Quantity = "MixtureHeatCapacity",
-             .Formula = "({V1}*{r1}*{c1} + {V2}*{r2}*{c2}) / ({V1}*{r1} + {V2}*{r2})",
-             .Inputs = liquids,
-             .Value = liquid.MixtureHeatCapacity,
-             .Unit = "Btu/lb F"});
-  trace.Add({.Quantity = "MixtureConductivity",
-             .Formula = "({V1}*{r1}*{k1} + {V2}*{r2}*{k2}) / ({V1}*{r1} + {V2}*{r2})",
-             .Inputs = liquids,
-             .Value = liquid.MixtureConductivity,
-             .Unit = "Btu/h ft F"});
+  TraceMixture(trace, liquid, "1", "2", liquids,
+               "two liquids: weighted by volume (density, surface tension), by mass "
+               "(heat capacity, conductivity), logarithmic viscosity",
+               "exp(x1 * ln({m1}) + x2 * ln({m2})), x = V / (V1 + V2)");
   trace.Add({.Quantity = "MixtureSurfaceTension",
              .Formula = "({s1}*{V1} + {s2}*{V2}) / ({V1} + {V2})",
              .Inputs = liquids,

@@ -39,15 +39,16 @@ Real BladeFactor(CorrelationTrace* trace, std::string_view quantity, Real B, Rea
   return factor;
 }
 
-// A power number from its interval, recorded with the formula and the interval taken.
-Real PowerNumberOf(CorrelationTrace* trace, Real Np, const char* formula, const char* branch,
-                   std::initializer_list<TraceInput> inputs, std::string_view note = {}) {
-  Trace(trace, {.Quantity = "PowerNumber",
-                .Formula = formula,
+// A power number from interval i of its table, recorded with the interval's formula and branch.
+template <std::size_t N>
+Real PowerNumberOf(CorrelationTrace* trace, Real Np, const Interval<Real, Real> (&table)[N], int i,
+                   std::string_view prefix, std::initializer_list<TraceInput> inputs) {
+  if (trace != nullptr)
+    trace->Add({.Quantity = "PowerNumber",
+                .Formula = table[i].Formula,
                 .Inputs = inputs,
                 .Value = Real48(Np),
-                .Branch = branch,
-                .Note = note});
+                .Branch = IntervalBranch(prefix, "Re", table, i)});
   return Np;
 }
 
@@ -301,38 +302,18 @@ void ImpellerReynolds(AgitatorData& agitator, const FluidData& fluid, Correlatio
                 .Value = agitator.ReynoldsNumber});
 }
 
-// x = w/0.125:
-//   Re <= 10:        Np = 50/Re x sqrt(x)
-//   10 < Re <= 100:  Np = 56.56854 x sqrt(w) / sqrt(Re)
-//   100 < Re <= 600: Np = 4.81135859 x x^0.8 x Re^-0.1910142
-//   Re > 600:        Np = 1.3 x (w/0.2)^0.65
+// The axial turbine's and the propeller's power numbers by the interval of Re, from the mixer's
+// tables in design/impeller_formulas.h. The propeller has no blade-count term: it has three.
 Real AxialTurbinePowerNumber(Real Re, Real w, CorrelationTrace* trace) {
-  static constexpr const char* kFormulas[] = {
-      "50/{Re} * sqrt({w}/0.125)", "56.56854 * sqrt({w}) / sqrt({Re})",
-      "4.81135859 * ({w}/0.125)^0.8 * {Re}^-0.1910142", "1.3 * ({w}/0.2)^0.65"};
-  static constexpr const char* kBranches[] = {
-      "type 1 Np: {Re} <= 10", "type 1 Np: 10 < {Re} <= 100", "type 1 Np: 100 < {Re} <= 600",
-      "type 1 Np: {Re} > 600"};
   const PiecewiseValue Np = AxialTurbinePowerNumber(kMixerConstants, Re, w);
-  return PowerNumberOf(trace, Np.Value, kFormulas[Np.Interval], kBranches[Np.Interval],
-                       {{"Re", Re}, {"w", w}});
+  return PowerNumberOf(trace, Np.Value, kMixerConstants.AxialTurbinePowerNumber, Np.Interval,
+                       "type 1 Np: ", {{"Re", Re}, {"w", w}});
 }
 
-//   Re <= 10:         Np = 45/Re
-//   10 < Re <= 200:   Np = 13/sqrt(Re)
-//   200 < Re <= 1000: Np = (p/1.5)^1.5 x (5.515/sqrt(Re) + 0.5)
-//   Re > 1000:        Np = 0.57 x (p/1.5)^1.5
-// No blade-count term: the propeller has three blades.
 Real PropellerPowerNumber(Real Re, Real p, CorrelationTrace* trace) {
-  static constexpr const char* kFormulas[] = {"45/{Re}", "13/sqrt({Re})",
-                                              "({p}/1.5)^1.5 * (5.515/sqrt({Re}) + 0.5)",
-                                              "0.57 * ({p}/1.5)^1.5"};
-  static constexpr const char* kBranches[] = {
-      "type 2 Np: {Re} <= 10", "type 2 Np: 10 < {Re} <= 200", "type 2 Np: 200 < {Re} <= 1000",
-      "type 2 Np: {Re} > 1000"};
   const PiecewiseValue Np = PropellerPowerNumber(kMixerConstants, Re, p);
-  return PowerNumberOf(trace, Np.Value, kFormulas[Np.Interval], kBranches[Np.Interval],
-                       {{"Re", Re}, {"p", p}});
+  return PowerNumberOf(trace, Np.Value, kMixerConstants.PropellerPowerNumber, Np.Interval,
+                       "type 2 Np: ", {{"Re", Re}, {"p", p}});
 }
 
 // The six-bladed turbines' power numbers by the interval of Re, of Re and x = w/0.2: the flat
@@ -416,31 +397,19 @@ Real RibbonPowerNumber(Real Re, Real pitchRatio, Real T, Real D, CorrelationTrac
   return Np;
 }
 
-// a = 0.09148 - 0.05208 ln Re, b = ln r, c = ln 0.25:
-//   Re <= 2000:          Nq = a b - a c + 0.113177 ln Re - 0.0703
-//   2000 < Re <= 10000:  Nq = 0.05053 ln Re + 0.4005 + a b - a c
-//   Re > 10000:          Nq = 0.4 (c - b) + 0.88
-// then Nq x w/0.2 x (B/4)^0.7.
+// The pumping number before the blade terms by the interval of Re (the mixer's table in
+// design/impeller_formulas.h), then Nq x w/0.2 x (B/4)^0.7.
 Real PitchedBladePumpingNumber(Real Re, Real r, Real w, int B, CorrelationTrace* trace) {
-  static constexpr const char* kFormulas[] = {
-      "(0.09148 - 0.05208*ln({Re}))*ln({r}) - (0.09148 - 0.05208*ln({Re}))*ln(0.25) + "
-      "0.113177*ln({Re}) - 0.0703",
-      "0.05053*ln({Re}) + 0.4005 + (0.09148 - 0.05208*ln({Re}))*ln({r}) - "
-      "(0.09148 - 0.05208*ln({Re}))*ln(0.25)",
-      "0.4 * (ln(0.25) - ln({r})) + 0.88"};
-  static constexpr const char* kBranches[] = {
-      "type 1 Nq: {Re} <= 2000", "type 1 Nq: 2000 < {Re} <= 10000", "type 1 Nq: {Re} > 10000"};
+  const auto& table = kMixerConstants.AxialTurbinePumpingBase;
   const PiecewiseValue piece = AxialTurbinePumpingBase(kMixerConstants, Re, r);
-  const char* formula = kFormulas[piece.Interval];
-  const char* branch = kBranches[piece.Interval];
   Real base = piece.Value;
   Real Nq = AxialTurbinePumpingNumber(base, w, B);
   if (trace != nullptr) {
     Trace(trace, {.Quantity = "PumpingNumber",
-                  .Formula = formula,
+                  .Formula = table[piece.Interval].Formula,
                   .Inputs = {{"Re", Re}, {"r", r}},
                   .Value = base,
-                  .Branch = branch,
+                  .Branch = IntervalBranch("type 1 Nq: ", "Re", table, piece.Interval),
                   .Note = "r = D/T, before the blade width and count terms"});
     Trace(trace, {.Quantity = "PumpingNumber",
                   .Formula = "{Nq0} * {w}/0.2 * ({B}/4)^0.7",

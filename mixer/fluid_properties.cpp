@@ -2,6 +2,7 @@
 
 #include "design/impeller_formulas.h"
 #include "design/mixture.h"
+#include "design/mixture_trace.h"
 #include "mixer/fluid_data.h"
 #include "numcore/calculation_trace.h"
 
@@ -58,33 +59,10 @@ bool ComputeMixture(FluidData& fluid, CalculationTrace* trace) {
                                                         {"cd", fluid.DisperseHeatCapacity},
                                                         {"kb", fluid.BulkConductivity},
                                                         {"kd", fluid.DisperseConductivity}};
-      trace->Add({.Quantity = "LiquidVolume",
-                  .Formula = "{Vb} + {Vd}",
-                  .Inputs = phases,
-                  .Value = fluid.LiquidVolume,
-                  .Unit = "gal",
-                  .Branch = "two phases: volume-weighted density, logarithmic viscosity, "
-                            "mass-weighted heat capacity and conductivity"});
-      trace->Add({.Quantity = "MixtureDensity",
-                  .Formula = "({Vb}*{rb} + {Vd}*{rd}) / ({Vb} + {Vd})",
-                  .Inputs = phases,
-                  .Value = fluid.MixtureDensity,
-                  .Unit = "lb/ft3"});
-      trace->Add({.Quantity = "MixtureViscosity",
-                  .Formula = "exp({Vb}/({Vb} + {Vd}) * ln({mb}) + {Vd}/({Vb} + {Vd}) * ln({md}))",
-                  .Inputs = phases,
-                  .Value = fluid.MixtureViscosity,
-                  .Unit = "cP"});
-      trace->Add({.Quantity = "MixtureHeatCapacity",
-                  .Formula = "({Vb}*{rb}*{cb} + {Vd}*{rd}*{cd}) / ({Vb}*{rb} + {Vd}*{rd})",
-                  .Inputs = phases,
-                  .Value = fluid.MixtureHeatCapacity,
-                  .Unit = "Btu/lb F"});
-      trace->Add({.Quantity = "MixtureConductivity",
-                  .Formula = "({Vb}*{rb}*{kb} + {Vd}*{rd}*{kd}) / ({Vb}*{rb} + {Vd}*{rd})",
-                  .Inputs = phases,
-                  .Value = fluid.MixtureConductivity,
-                  .Unit = "Btu/h ft F"});
+      TraceMixture(*trace, fluid, "b", "d", phases,
+                   "two phases: volume-weighted density, logarithmic viscosity, mass-weighted "
+                   "heat capacity and conductivity",
+                   "exp({Vb}/({Vb} + {Vd}) * ln({mb}) + {Vd}/({Vb} + {Vd}) * ln({md}))");
     }
   }
   fluid.FluidEntered = true;
