@@ -101,6 +101,15 @@ TEST_F(MixerSweepTest, MixerRowsAreThePagesAfterRpmAndDiameter) {
     SCOPED_TRACE(d);
     ExpectRowShows(diameters, diameters.Rows[i], MixerPagesAfter(record, "D" + d + "\r\rA"));
   }
+  // A grid: each point runs R)pm, then D)iameter, on the loaded case.
+  const Table grid = Sweep({"speed=80:100:2", "diameter=18:20:2"}, "sweep.MIX");
+  ASSERT_EQ(grid.Rows.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    const std::string keys = "R" + std::to_string(80 + 20 * (i / 2)) + "\rD" +
+                             std::to_string(18 + 2 * (i % 2)) + "\r\rA";
+    SCOPED_TRACE(keys);
+    ExpectRowShows(grid, grid.Rows[i], MixerPagesAfter(record, keys));
+  }
 }
 
 TEST_F(MixerSweepTest, GridOrderHeaderAndJson) {
