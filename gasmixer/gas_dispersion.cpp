@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "design/constants.h"
+#include "numcore/piecewise.h"
 #include "numcore/power.h"
 
 namespace {
@@ -75,25 +76,25 @@ Real GasHoldupOf(int method, Real v, Real rho, Real sigma, GasDispersionTrace* t
                   .Note = r == 0 ? kZeroPropertyFactor : std::string_view()});
     return holdup;
   }
-  if (v < Stored(0.01)) {
-    Real holdup = 0.875 * v;
-    Trace(trace, {.Quantity = "GasHoldup",
-                  .Formula = "0.875 * {v}",
-                  .Inputs = {{"v", v}},
-                  .Value = Real48(holdup),
-                  .Branch = "air-water linear",
-                  .Note = "the air-water curve below 0.01 ft/s"});
-    return holdup;
-  }
-  Real holdup =
-      0.014129835599 + 0.61313675424 * v - 0.3846638406 * v * v + 0.079053796291 * v * v * v;
+  // The air-water curve: linear strictly below 0.01 ft/s, a cubic from there up.
+  static const Interval<Real> kAirWater[] = {
+      {Stored(0.01), "0.875 * {v}", [](Real v) { return 0.875 * v; }, true, "air-water linear"},
+      {kNoUpperLimit,
+       "0.014129835599 + 0.61313675424*{v} - 0.3846638406*{v}^2 + 0.079053796291*{v}^3",
+       [](Real v) {
+         return 0.014129835599 + 0.61313675424 * v - 0.3846638406 * v * v +
+                0.079053796291 * v * v * v;
+       },
+       false, "air-water curve"}};
+  const std::size_t i = IntervalIndex(kAirWater, v);
+  const Real holdup = kAirWater[i].F(v);
   Trace(trace, {.Quantity = "GasHoldup",
-                .Formula = "0.014129835599 + 0.61313675424*{v} - 0.3846638406*{v}^2 + "
-                           "0.079053796291*{v}^3",
+                .Formula = kAirWater[i].Formula,
                 .Inputs = {{"v", v}},
                 .Value = Real48(holdup),
-                .Branch = "air-water curve",
-                .Note = "the air-water curve from 0.01 ft/s up"});
+                .Branch = kAirWater[i].Name,
+                .Note = i == 0 ? "the air-water curve below 0.01 ft/s"
+                               : "the air-water curve from 0.01 ft/s up"});
   return holdup;
 }
 

@@ -2,9 +2,12 @@
 
 #include "design/constants.h"
 #include "numcore/calculation_trace.h"
+#include "numcore/piecewise.h"
 #include "numcore/power.h"
 
 namespace {
+
+constexpr std::string_view kOutsideBand = "{mu} <= 0.2 or >= 2000 cP";
 
 // A film or overall coefficient from the one before it, recorded as such.
 Real48 Coefficient(CalculationTrace* trace, std::string_view quantity, std::string_view formula,
@@ -59,21 +62,21 @@ Real48 ProcessFilmScaled(const HeatTransferInputs& in, CalculationTrace* trace) 
 }
 
 Real ViscosityRatioExponent(Real mu, CalculationTrace* trace) {
-  if (mu > Stored(0.2) && mu < 2000.0) {
-    Real e = 0.1 * Power(mu * 0.00008621, -0.21);
-    Trace(trace, {.Quantity = "viscosity ratio exponent e",
-                  .Formula = "0.1 * ({mu} * 0.00008621)^-0.21",
-                  .Inputs = {{"mu", mu}},
-                  .Value = e,
-                  .Branch = "0.2 < {mu} < 2000 cP"});
-    return e;
-  }
+  // The exponent of the viscosity ratio by the band of mu, cP: a correlation strictly inside
+  // 0.2 to 2000, the constant 0.14 at the limits and outside.
+  static const Interval<Real> kExponent[] = {
+      {Stored(0.2), "0.14", [](Real) { return Real(0.14); }, false, kOutsideBand},
+      {2000, "0.1 * ({mu} * 0.00008621)^-0.21",
+       [](Real mu) { return 0.1 * Power(mu * 0.00008621, -0.21); }, true, "0.2 < {mu} < 2000 cP"},
+      {kNoUpperLimit, "0.14", [](Real) { return Real(0.14); }, false, kOutsideBand}};
+  const std::size_t i = IntervalIndex(kExponent, mu);
+  const Real e = kExponent[i].F(mu);
   Trace(trace, {.Quantity = "viscosity ratio exponent e",
-                .Formula = "0.14",
+                .Formula = kExponent[i].Formula,
                 .Inputs = {{"mu", mu}},
-                .Value = 0.14,
-                .Branch = "{mu} <= 0.2 or >= 2000 cP"});
-  return 0.14;
+                .Value = e,
+                .Branch = kExponent[i].Name});
+  return e;
 }
 
 Real48 ProcessFilmHeating(const HeatTransferInputs& in, CalculationTrace* trace) {
