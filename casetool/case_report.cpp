@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <stdexcept>
 #include <utility>
 
+#include "forms/console.h"
 #include "forms/cp437.h"
-#include "forms/forms_state.h"
+#include "forms/page_records.h"
 #include "forms/page_values.h"
 #include "forms/screen_library.h"
 #include "forms/show_page.h"
@@ -101,7 +101,7 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
 // The page as text: each printed row (rows 1-23, 80 columns) in UTF-8 with LF. The print leaves
 // out every character of the page text above 128 (the printer has no CP437); here only the
 // line drawing (0xB0-0xDF) stays out, so that units such as ft² and °F keep their characters.
-std::string PageText(const std::string& printed, const TextScreen& screen) {
+std::string PageText(const std::string& printed, const PageCharacters& shown) {
   std::string out;
   int row = 1;
   for (std::size_t start = 0; start < printed.size(); ++row) {
@@ -112,8 +112,8 @@ std::string PageText(const std::string& printed, const TextScreen& screen) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       auto code = static_cast<std::uint8_t>(line[i]);
       if (code == ' ' && columns) {
-        std::uint8_t shown = screen.At(row, static_cast<int>(i) + 1).Char;
-        if (shown > 128 && (shown < 0xB0 || shown > 0xDF)) code = shown;
+        std::uint8_t ch = shown[(row - 1) * kScreenColumns + i];
+        if (ch > 128 && (ch < 0xB0 || ch > 0xDF)) code = ch;
       }
       out += code < 128 ? std::string(1, static_cast<char>(code))
                         : Cp437ToUtf8(std::string(1, static_cast<char>(code)));
@@ -241,9 +241,6 @@ std::string RecordValueJson(const RecordField& f, const std::uint8_t* at) {
 
 }  // namespace
 
-int NullConsole::ReadKey() { throw std::logic_error("a page of the report asked for a key"); }
-void NullConsole::WaitForKey() { throw std::logic_error("a page of the report waited for a key"); }
-
 std::string JsonText(const std::string& cp437) {
   std::string utf8 = Cp437ToUtf8(cp437);
   std::string out = "\"";
@@ -318,16 +315,16 @@ std::string JsonReal(Real48 value) {
 
 std::span<const ReportField> VesselPageFields() { return kVesselFields; }
 
-ReportedPage CapturePage(const FormsState& forms, int page, std::string title,
+ReportedPage CapturePage(const PageRecords& records, int page, std::string title,
                          std::span<const ReportField> names, CalculationTrace basis) {
   ReportedPage out;
   out.Page = page;
   out.Title = std::move(title);
-  out.Printed = PrintedPage(forms);
-  out.Text = PageText(out.Printed, forms.Screen);
+  out.Printed = PrintedPageText(records.Library, page, records.ScreenDataRecord);
+  out.Text = PageText(out.Printed, DrawnPage(records.Library, page, records.ScreenDataRecord));
   out.Basis = std::move(basis);
-  std::vector<std::uint8_t> record = forms.ScreenDataRecord;
-  const FieldTable& table = forms.Library.PageFields[page];
+  std::vector<std::uint8_t> record = records.ScreenDataRecord;
+  const FieldTable& table = records.Library.PageFields[page];
   PageValues values(table, record);
   for (const ReportField& name : names) {
     ReportedValue v;

@@ -10,25 +10,11 @@
 #include <vector>
 
 #include "casetool/case_records.h"
-#include "forms/console.h"
 #include "numcore/calculation_trace.h"
 #include "numcore/real48.h"
 
-struct FormsState;
+struct PageRecords;
 struct ScreenLibrary;
-
-// The console of a run without a terminal: the screen is drawn into its buffer and never
-// shown; a dialogue that asks for a key is a fault of the report, not a wait.
-class NullConsole : public Console {
- public:
-  void Show(const VideoBuffer&, int, int) override {}
-  int ReadKey() override;      // throws std::logic_error
-  void WaitForKey() override;  // throws std::logic_error
-  void SetCursorShape(CursorShape) override {}
-  void Beep() override {}
-  void Delay(int) override {}
-  bool HasColour() override { return true; }
-};
 
 // How a page field is reported: as the page record holds it, or as a liquid level shown as a
 // text ("Empty", "Full" or the level in inches), which is reported as the level in inches
@@ -81,9 +67,9 @@ struct CaseReport {
   std::vector<SkippedPage> Skipped;
 };
 
-// The page now on the screen of forms (drawn by its menu's show function) with its page record:
-// the printed bytes and the named values of the fields listed.
-ReportedPage CapturePage(const FormsState& forms, int page, std::string title,
+// A page whose values its menu's fill function has put in the ScreenDataRecord of the records:
+// the bytes P)rint sends for it and the named values of the fields listed.
+ReportedPage CapturePage(const PageRecords& records, int page, std::string title,
                          std::span<const ReportField> names, CalculationTrace basis);
 
 // The basis of each page value that is a value of the case file as the file holds it (an input

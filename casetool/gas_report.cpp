@@ -1,23 +1,23 @@
 // The report of a gas mixer case: the case loaded as option 6 loads it and recomputed by its
 // design (GasDesign), then the vessel, liquid, gas, gassed agitator and upper agitator pages,
-// each drawn by the page function its menu uses, in the order of the main menu, as far as the
-// design's gates allow.
+// each filled by the fill function its menu uses and printed from its page record, in the order
+// of the main menu, as far as the design's gates allow.
 
 #include <cmath>
 #include <string>
 
 #include "casetool/case_report.h"
 #include "design/gas_design.h"
-#include "forms/forms_state.h"
+#include "forms/page_records.h"
 #include "gasmixer/gas_case_file.h"
 #include "gasmixer/gas_data.h"
 #include "gasmixer/gas_dispersion.h"
 #include "gasmixer/gas_state.h"
-#include "gasmixer/gassed_agitator.h"
+#include "gasmixer/gassed_page.h"
 #include "gasmixer/gassed_results.h"
 #include "gasmixer/liquid_data.h"
-#include "gasmixer/upper_agitator.h"
 #include "gasmixer/upper_design.h"
+#include "gasmixer/upper_page.h"
 #include "vessel/vessel_menu.h"
 
 namespace {
@@ -190,7 +190,7 @@ void NoteStandardSpeed(CalculationTrace& trace, Real N) {
 
 // When the design was sized from a power per volume, the sizing run again on a copy of the
 // case for the power chosen then: its iterations, and whether they give the case's impeller.
-void NoteSizing(CalculationTrace& trace, const GasMixerState& s) {
+void NoteSizing(CalculationTrace& trace, const GasCaseBlocks& s) {
   if (!s.Agitator.SizedByPower) {
     trace.Remark("ImpellerDiameter",
                  "as entered (D)iameter, R)pm or O)veride since the last sizing)");
@@ -221,23 +221,22 @@ void NoteSizing(CalculationTrace& trace, const GasMixerState& s) {
 namespace {
 
 // The pages the case's flags allow, each with the basis its calculations recorded: the case
-// loaded and recomputed by the design, stage by stage, each page drawn from the design's blocks
-// after its stage by the menus' own page functions.
+// loaded and recomputed by the design, stage by stage, each page filled from the design's blocks
+// after its stage by the menus' own fill functions.
 CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
   CaseReport report;
   report.Program = CaseProgram::Gas;
   GasDesign design = GasDesign::FromRecord(record, nullptr, &report.Load);
-  NullConsole console;  // the pages are drawn into its buffer, never shown
-  GasMixerState s(console);
-  s.Forms.Library = library;
-  FormsState& forms = s.Forms;
-  auto take = [&] { static_cast<GasCaseBlocks&>(s) = design.Blocks(); };
+  GasCaseBlocks s;
+  PageRecords forms(kGasRecordSize);  // the page records as the menus leave them, no screen
+  forms.Library = library;
+  auto take = [&] { s = design.Blocks(); };
   take();
   FillGasPage(forms, s.Gas, s.Vessel);  // as option 6 leaves the page records
 
   if (std::string wait = design.VesselWait(); wait.empty()) {
     CalculationTrace basis;
-    ShowVesselPage(forms, s.Vessel, s.Liquid.FluidEntered, s.Liquid.LiquidVolume, &basis);
+    FillVesselPage(forms, s.Vessel, s.Liquid.FluidEntered, s.Liquid.LiquidVolume, &basis);
     report.Pages.push_back(CapturePage(forms, kVesselPage, "Vessel", VesselPageFields(), basis));
   } else {
     report.Skipped.push_back({kVesselPage, "Vessel", wait});
@@ -246,7 +245,7 @@ CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary
   if (std::string wait = design.LiquidWait(); wait.empty()) {
     CalculationTrace basis;
     basis.Remark("mixture", "computed by the load from the two liquids (see the case load)");
-    ShowLiquidPage(forms, s.Liquid, s.Vessel);
+    FillLiquidPage(forms, s.Liquid, s.Vessel);
     report.Pages.push_back(CapturePage(forms, kLiquidPage, "Liquid", kLiquidFields, basis));
   } else {
     report.Skipped.push_back({kLiquidPage, "Liquid", wait});
@@ -258,7 +257,7 @@ CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary
   if (std::string wait = design.GasWait(); wait.empty()) {
     std::string problem = GasInputProblem(s.Gas, s.Liquid);
     if (!problem.empty()) gasBasis.Remark("gas results", problem.substr(1), true);
-    ShowGasPage(forms, s.Gas, s.Vessel, &gasBasis);
+    FillGasPage(forms, s.Gas, s.Vessel, &gasBasis);
     report.Pages.push_back(CapturePage(forms, kGasPage, "Gas", kGasFields, gasBasis));
   } else {
     report.Skipped.push_back({kGasPage, "Gas", wait});
@@ -273,7 +272,7 @@ CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary
   NoteStandardSpeed(agitatorBasis, s.Agitator.ImpellerSpeed);
   design.Recompute({.Agitator = &agitatorBasis}, GasDesign::Stage::Agitator);
   take();
-  ShowGassedAgitatorPage(s);
+  FillGassedAgitatorPage(GassedCase{s.Vessel, s.Liquid, s.Gas, s.Agitator}, forms);
   report.Pages.push_back(CapturePage(forms, kGassedAgitatorPage, "Gassed agitator",
                                      kGassedAgitatorFields, agitatorBasis));
 
@@ -284,7 +283,7 @@ CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary
     return report;
   }
   take();
-  ShowUpperAgitatorPage(s);
+  FillUpperAgitatorPage(UpperCase{{s.Vessel, s.Liquid, s.Gas, s.Agitator}, s.Upper}, forms);
   report.Pages.push_back(
       CapturePage(forms, kUpperAgitatorPage, "Upper agitators", kUpperFields, upperBasis));
   return report;

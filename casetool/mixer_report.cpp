@@ -1,6 +1,6 @@
 // The report of a mixer case: the case loaded as L)oad loads it into a program just started
 // (MixerDesign), the vessel page computed, then the design recomputed and its fluid, agitator
-// and shaft pages filled and shown as the menus fill them, in the order of the main menu, as far
+// and shaft pages filled as the menus fill them, in the order of the main menu, as far
 // as the design's gates allow.
 
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "casetool/case_report.h"
 #include "design/mixer_design.h"
 #include "forms/case_file.h"
-#include "forms/forms_state.h"
+#include "forms/page_records.h"
 #include "mixer/agitator_page.h"
 #include "mixer/case_record.h"
 #include "mixer/design_steps.h"
@@ -133,15 +133,14 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
   MixerDesign design = MixerDesign::FromRecord(record, refusal, &report.Load);
   NoteCountAsLoaded(report.Load, record, design.Case().Agitator);
 
-  // The pages are drawn as the menus draw them; the console is never asked for a key.
-  NullConsole console;
-  FormsState forms(console, kMixerRecordSize);
+  // The pages are filled as the menus fill them, into page records of their own.
+  PageRecords forms(kMixerRecordSize);
   forms.Library = library;
 
   const MixerCase& blocks = design.Case();
   if (blocks.Vessel.VesselEntered) {
     CalculationTrace basis;
-    ShowVesselPage(forms, design.VesselForPage(), blocks.Fluid.FluidEntered,
+    FillVesselPage(forms, design.VesselForPage(), blocks.Fluid.FluidEntered,
                    blocks.Fluid.LiquidVolume, &basis);
     report.Pages.push_back(CapturePage(forms, kVesselPage, "Vessel", VesselPageFields(), basis));
   } else {
@@ -155,7 +154,7 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
 
   if (blocks.Fluid.FluidEntered) {
     FluidData fluid = blocks.Fluid;
-    ShowFluidPage(forms, fluid, design.Volumes());
+    FillFluidPage(forms, fluid, design.Volumes());
     report.Pages.push_back(CapturePage(forms, kFluidPage, "Fluid", kFluidFields, fluidBasis));
   } else {
     report.Skipped.push_back({kFluidPage, "Fluid",
@@ -172,7 +171,6 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
                               "no impeller type in the case: A)gitator would ask for one first"});
   } else {
     FillAgitatorPage(forms, agitator, *design.Summary());
-    DisplayPage(forms, kAgitatorPage, false);
     report.Pages.push_back(
         CapturePage(forms, kAgitatorPage, "Agitator", kAgitatorFields, agitatorBasis));
   }
@@ -189,7 +187,6 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
                               "first (page 13)"});
   } else {
     FillShaftPage(forms, agitator, *design.Shaft());
-    DisplayPage(forms, kShaftPage, false);
     report.Pages.push_back(CapturePage(forms, kShaftPage, "Shaft", kShaftFields, shaftBasis));
   }
   RecordCaseValues(report, record);

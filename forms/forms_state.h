@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/page_records.h"
 #include "forms/screen.h"
 #include "forms/screen_library.h"
 
@@ -21,12 +22,11 @@ using PrintSpooler =
     std::function<PrintOutcome(const std::string& bytes, const std::string& dataDirectory)>;
 PrintOutcome SendToPrinter(const std::string& bytes, const std::string& dataDirectory);
 
-struct FormsState {
-  FormsState(Console& console, int recordSize)
-      : Screen(console), ScreenDataRecord(recordSize, 0), WorkRecord(recordSize, 0) {}
+// The screen library and the two page records are the PageRecords part.
+struct FormsState : PageRecords {
+  FormsState(Console& console, int recordSize) : PageRecords(recordSize), Screen(console) {}
 
   TextScreen Screen;
-  ScreenLibrary Library;
 
   int CachedPage = 0;               // page whose image and table are on the screen; 0 none
   FieldTable CurrentFieldTable{};   // the table of CachedPage
@@ -36,10 +36,8 @@ struct FormsState {
   int StepCount = 0;  // last byte of the sequence (the gas program's pages)
   bool OverlayFlag = false;
   bool DrawValuesFlag = false;
-  std::string ExitKeys = "\x1b";               // characters that abandon an edit: Escape
-  std::uint8_t ResultKey = 32;                 // how the last edit ended
-  std::vector<std::uint8_t> ScreenDataRecord;  // the values of the page being worked on
-  std::vector<std::uint8_t> WorkRecord;        // the module's copy, same size
+  std::string ExitKeys = "\x1b";  // characters that abandon an edit: Escape
+  std::uint8_t ResultKey = 32;    // how the last edit ended
 
   std::string DataDirectory;  // where case files are looked for; ends with '/' once used
   std::string CaseFileName;   // picked by the last load
@@ -47,11 +45,6 @@ struct FormsState {
   bool IoFailed = false;
   std::string PrintFileName;  // output mode 2
   PrintSpooler Printer = SendToPrinter;
-
-  int RecordSize() const { return static_cast<int>(ScreenDataRecord.size()); }
-  void ClearScreenData() { std::fill(ScreenDataRecord.begin(), ScreenDataRecord.end(), 0); }
-  void ScreenDataToWork() { WorkRecord = ScreenDataRecord; }
-  void WorkToScreenData() { ScreenDataRecord = WorkRecord; }
 };
 
 // The step k field of CurrentSequence (k = 1..127), 0 outside.

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "forms/forms_state.h"
+#include "forms/page_records.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ const FieldTable& EmptyTable() {
 
 }  // namespace
 
-PageValues::PageValues(FormsState& forms, int page, std::vector<std::uint8_t>& record)
-    : Table(forms.Library.HasPage(page) ? forms.Library.PageFields[page] : EmptyTable()),
+PageValues::PageValues(const PageRecords& records, int page, std::vector<std::uint8_t>& record)
+    : Table(records.Library.HasPage(page) ? records.Library.PageFields[page] : EmptyTable()),
       Record(record) {}
 
 int PageValues::At(int field, FieldKind kind) const {

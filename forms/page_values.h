@@ -12,14 +12,14 @@
 #include "forms/screen_library.h"
 #include "numcore/real48.h"
 
-struct FormsState;
+struct PageRecords;
 
 class PageValues {
  public:
   PageValues(const FieldTable& table, std::vector<std::uint8_t>& record)
       : Table(table), Record(record) {}
   // The page's table from the library (the page need not be on the screen).
-  PageValues(FormsState& forms, int page, std::vector<std::uint8_t>& record);
+  PageValues(const PageRecords& records, int page, std::vector<std::uint8_t>& record);
 
   Real GetReal(int field) const;
   void SetReal(int field, Real value);

@@ -31,9 +31,10 @@ bool InsidePage(int row, int column) {
   return row >= 1 && row <= kPageRows && column >= 1 && column <= kScreenColumns;
 }
 
-// Writes the text into the field's cells, right-aligned, each cell keeping its attribute;
-// cells outside the page are clipped.
-void DrawIntoCells(TextScreen& screen, const FieldDescriptor& field, const std::string& text) {
+// Writes the text into the field's cells, right-aligned, through put(row, column, ch); cells
+// outside the page are clipped.
+template <typename Put>
+void DrawIntoCells(const FieldDescriptor& field, const std::string& text, Put put) {
   int w = field.Width;
   int len = static_cast<int>(text.size());
   for (int i = 1; i <= w; ++i) {
@@ -41,34 +42,43 @@ void DrawIntoCells(TextScreen& screen, const FieldDescriptor& field, const std::
     int column = field.Column + i - 1;
     if (!InsidePage(row, column)) continue;
     char ch = i > w - len ? text[len - w + i - 1] : ' ';
-    screen.At(row, column).Char = static_cast<std::uint8_t>(ch);
+    put(row, column, static_cast<std::uint8_t>(ch));
   }
 }
 
-// Draws the value of field j (a field that fits the record) into its cells.
-void DrawOneValue(FormsState& forms, int j, bool& overflowed, int& overflowField) {
-  const FieldTable& table = forms.CurrentFieldTable;
+// Draws the value of field j (a field that fits the record) into its cells; a value too long
+// for its field is cut to the width and noted.
+template <typename Put>
+void DrawOneValue(const FieldTable& table, const std::vector<std::uint8_t>& record, int j,
+                  bool& overflowed, int& overflowField, Put put) {
   const FieldDescriptor& d = table.Fields[j - 1];
   bool overflow = false;
-  std::string text = FieldValueText(d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow);
+  std::string text = FieldValueText(d, &record[FieldOffset(table, j)], overflow);
   if (overflow) {
     text.resize(d.Width);
     overflowed = true;
     overflowField = j;
   }
-  DrawIntoCells(forms.Screen, d, text);
+  DrawIntoCells(d, text, put);
 }
 
 // Draws the values of fields 1..n in field-number order from the start of the record; a field
 // whose value would pass the end of the record ends the pass.
-void DrawAllValues(FormsState& forms, bool& overflowed, int& overflowField) {
-  const FieldTable& table = forms.CurrentFieldTable;
+template <typename Put>
+void DrawAllValues(const FieldTable& table, const std::vector<std::uint8_t>& record,
+                   bool& overflowed, int& overflowField, Put put) {
   int n = FieldCount(table);
+  int size = static_cast<int>(record.size());
   for (int j = 1; j <= n; ++j) {
     if (PackedSize(table.Fields[j - 1]) == 0) continue;
-    if (!FieldFits(table, j, forms.RecordSize())) break;
-    DrawOneValue(forms, j, overflowed, overflowField);
+    if (!FieldFits(table, j, size)) break;
+    DrawOneValue(table, record, j, overflowed, overflowField, put);
   }
+}
+
+// The writer of the values into the cells of the screen, each cell keeping its attribute.
+auto OnScreen(TextScreen& screen) {
+  return [&screen](int row, int column, std::uint8_t ch) { screen.At(row, column).Char = ch; };
 }
 
 void CopyImage(FormsState& forms, int page, bool overlay) {
@@ -143,13 +153,14 @@ std::string FieldValueText(const FieldDescriptor& field, const std::uint8_t* val
   return text;
 }
 
-std::string PrintedPage(const FormsState& forms) {
-  const FieldTable& table = forms.CurrentFieldTable;
+std::string PrintedText(const FieldTable& table, const std::vector<std::uint8_t>& record,
+                        const PageCharacters& shown) {
   int n = FieldCount(table);
+  int size = static_cast<int>(record.size());
   int j = 1;
   std::string out;
   auto skipUnprintable = [&]() {
-    while (j <= n && !FieldFits(table, j, forms.RecordSize())) ++j;
+    while (j <= n && !FieldFits(table, j, size)) ++j;
   };
   skipUnprintable();
   for (int row = 1; row <= kPrintedRows; ++row) {
@@ -158,13 +169,12 @@ std::string PrintedPage(const FormsState& forms) {
       const FieldDescriptor* d = j <= n ? &table.Fields[j - 1] : nullptr;
       if (d != nullptr && d->Row == row && d->Column == column && d->Width > 0) {
         bool overflow = false;
-        out += PrintedValue(
-            FieldValueText(*d, &forms.ScreenDataRecord[FieldOffset(table, j)], overflow));
+        out += PrintedValue(FieldValueText(*d, &record[FieldOffset(table, j)], overflow));
         column += d->Width;
         ++j;
         skipUnprintable();
       } else {
-        std::uint8_t ch = forms.Screen.At(row, column).Char;
+        std::uint8_t ch = shown[(row - 1) * kScreenColumns + column - 1];
         if (ch < 32 || ch > 128) ch = ' ';  // control codes (NUL too) and line drawing
         out += static_cast<char>(ch);
         ++column;
@@ -173,6 +183,36 @@ std::string PrintedPage(const FormsState& forms) {
     out += "\r\n";
   }
   return out;
+}
+
+PageCharacters DrawnPage(const ScreenLibrary& library, int page,
+                         const std::vector<std::uint8_t>& record) {
+  PageCharacters shown{};
+  if (!library.HasPage(page)) return shown;
+  const ScreenImage& image = library.PageImages[page];
+  for (int cell = 0; cell < kPageRows * kScreenColumns; ++cell) shown[cell] = image[2 * cell];
+  bool overflowed = false;
+  int overflowField = 0;
+  DrawAllValues(library.PageFields[page], record, overflowed, overflowField,
+                [&shown](int row, int column, std::uint8_t ch) {
+                  shown[(row - 1) * kScreenColumns + column - 1] = ch;
+                });
+  return shown;
+}
+
+std::string PrintedPageText(const ScreenLibrary& library, int page,
+                            const std::vector<std::uint8_t>& record) {
+  static const FieldTable kNoFields{};
+  const FieldTable& table = library.HasPage(page) ? library.PageFields[page] : kNoFields;
+  return PrintedText(table, record, DrawnPage(library, page, record));
+}
+
+std::string PrintedPage(const FormsState& forms) {
+  PageCharacters shown{};
+  for (int row = 1; row <= kPageRows; ++row)
+    for (int column = 1; column <= kScreenColumns; ++column)
+      shown[(row - 1) * kScreenColumns + column - 1] = forms.Screen.At(row, column).Char;
+  return PrintedText(forms.CurrentFieldTable, forms.ScreenDataRecord, shown);
 }
 
 void ShowPage(FormsState& forms, int page, int mode, bool overlay, int editField, bool drawValues,
@@ -187,15 +227,19 @@ void ShowPage(FormsState& forms, int page, int mode, bool overlay, int editField
   if (page != forms.CachedPage && known) {
     CopyImage(forms, page, overlay);
     forms.CurrentFieldTable = forms.Library.PageFields[page];
-    DrawAllValues(forms, overflowed, overflowField);
+    DrawAllValues(forms.CurrentFieldTable, forms.ScreenDataRecord, overflowed, overflowField,
+                  OnScreen(forms.Screen));
   }
-  if (drawValues) DrawAllValues(forms, overflowed, overflowField);
+  if (drawValues)
+    DrawAllValues(forms.CurrentFieldTable, forms.ScreenDataRecord, overflowed, overflowField,
+                  OnScreen(forms.Screen));
   if (editField > 0) {
     const FieldTable& table = forms.CurrentFieldTable;
     if (FieldFits(table, editField, forms.RecordSize())) {
       std::string keys(keyString.substr(0, 15));
       EditField(forms, table.Fields[editField - 1], FieldOffset(table, editField), keys, resultKey);
-      DrawOneValue(forms, editField, overflowed, overflowField);
+      DrawOneValue(table, forms.ScreenDataRecord, editField, overflowed, overflowField,
+                   OnScreen(forms.Screen));
     } else {
       // The page has no such field: nothing to edit, but the key that would have ended the
       // edit is still taken, so a dialogue waiting for Enter, a cursor key or F10 goes on.

@@ -188,6 +188,45 @@ TEST_F(ShowPageTest, ControlCodesOfAValueArePrintedAsSpaces) {
   EXPECT_EQ(printed.find('\r'), 80u);  // only the line ends
 }
 
+// A page printed with no screen gives the bytes the printer gets for the same page drawn whole
+// on the screen: in reading order, with a field the walk passes by (its value as the screen
+// shows it, cut to its width), and with a field beyond the end of the record.
+TEST_F(ShowPageTest, APagePrintedWithoutAScreenIsThePrintOfTheDrawnPage) {
+  AddTestPage(forms.Library, 1,
+              {{kRealField, 1, 5, 6, 1}, {kStringField, 2, 9, 12, 0}, {kRealField, 2, 30, 5, 0}});
+  AddTestPage(forms.Library, 2, {{kRealField, 3, 10, 6, 2}, {kRealField, 1, 40, 4, 0}});
+  AddTestPage(forms.Library, 3, {{kRealField, 1, 1, 6, 1}, {kStringField, 2, 1, 255, 0}});
+  for (int page = 1; page <= 3; ++page) {
+    PutText(forms.Library, page, 1, 70, "lb/ft\xFC");
+    PutText(forms.Library, page, 4, 1, "\xC9\xCD\xBB");
+  }
+  PageValues first(forms, 1, forms.ScreenDataRecord);
+  first.SetReal(1, 61);
+  first.SetString(2, "Tank\x07 7");
+  first.SetReal(3, 123456);  // longer than its field
+  const std::vector<std::uint8_t> one = forms.ScreenDataRecord;
+  forms.ClearScreenData();
+  PageValues second(forms, 2, forms.ScreenDataRecord);
+  second.SetReal(1, 2.5);
+  second.SetReal(2, 98765);  // the walk waits on row 3 for field 1: field 2 shows as drawn
+  const std::vector<std::uint8_t> two = forms.ScreenDataRecord;
+  forms.ClearScreenData();
+  PageValues(forms, 3, forms.ScreenDataRecord).SetReal(1, -4.25);
+  const std::vector<std::uint8_t> three = forms.ScreenDataRecord;
+  const std::vector<std::uint8_t>* records[] = {&one, &two, &three};
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    forms.ScreenDataRecord = *records[page - 1];
+    Show(page, false, 0, true);
+    const std::string printed = Print();
+    EXPECT_EQ(PrintedPageText(forms.Library, page, *records[page - 1]), printed);
+    if (page == 2) EXPECT_EQ(printed.substr(39, 4), "9876");
+  }
+  std::string blank;
+  for (int row = 1; row <= 23; ++row) blank += std::string(80, ' ') + "\r\n";
+  EXPECT_EQ(PrintedPageText(forms.Library, 9, one), blank);  // a page the library lacks
+}
+
 TEST_F(ShowPageTest, APrinterFailureIsReportedAndTheProgramGoesOn) {
   AddTestPage(forms.Library, 1, {});
   Show(1, false, 0, false);

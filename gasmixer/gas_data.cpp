@@ -89,7 +89,7 @@ void EditAuxiliaryPage(FormsState& forms, int page, bool overlay, Compute comput
 
 }  // namespace
 
-void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel,
+void FillGasPage(PageRecords& forms, const GasBlock& gas, const VesselData& vessel,
                  CalculationTrace* trace) {
   PageValues page(forms, kGasPage, forms.WorkRecord);
   // A value the page shows scaled: x times the factor the formula names.

@@ -10,6 +10,7 @@
 #include "numcore/real48.h"
 
 struct FormsState;
+struct PageRecords;
 struct GasBlock;
 struct GasAuxBlock;
 class CalculationTrace;
@@ -45,7 +46,7 @@ void TakeGasInputs(FormsState& forms, GasBlock& gas, const LiquidBlock& liquid,
 
 // Page 6 from the gas block and the liquid level into the WorkRecord, copied whole into the
 // ScreenDataRecord.
-void FillGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel,
+void FillGasPage(PageRecords& forms, const GasBlock& gas, const VesselData& vessel,
                  CalculationTrace* trace = nullptr);
 void ShowGasPage(FormsState& forms, const GasBlock& gas, const VesselData& vessel,
                  CalculationTrace* trace = nullptr);

@@ -173,10 +173,7 @@ void ShowGassedAgitatorHelp(FormsState& forms) {
 
 void ShowGassedAgitatorPage(GasMixerState& s, CalculationTrace* trace) {
   FormsState& forms = s.Forms;
-  GassedCase c = GassedCaseOf(s);
-  PageValues work(forms, kGassedAgitatorPage, forms.WorkRecord);
-  FillGassedAgitatorPage(c, work, trace);
-  forms.WorkToScreenData();
+  FillGassedAgitatorPage(GassedCaseOf(s), forms, trace);
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;
   forms.CurrentPage = kGassedAgitatorPage;

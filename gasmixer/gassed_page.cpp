@@ -1,5 +1,6 @@
 #include "gasmixer/gassed_page.h"
 
+#include "forms/page_records.h"
 #include "forms/page_values.h"
 
 void FillHeatTransferFields(PageValues& page, int first, const WallHeatTransfer& heat) {
@@ -64,4 +65,10 @@ std::vector<PageRequirement> GassedAgitatorPages() {
       {26, "", ""},
       {27, "", ""},
   };
+}
+
+void FillGassedAgitatorPage(const GassedCase& c, PageRecords& records, CalculationTrace* trace) {
+  PageValues work(records, kGassedAgitatorPage, records.WorkRecord);
+  FillGassedAgitatorPage(c, work, trace);
+  records.WorkToScreenData();
 }

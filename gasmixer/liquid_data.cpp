@@ -73,7 +73,7 @@ void TakeLiquidPage(FormsState& forms, LiquidBlock& liquid) {
   SetMixture(liquid, mixture);
 }
 
-void FillLiquidPage(FormsState& forms, const LiquidBlock& liquid, const VesselData& vessel) {
+void FillLiquidPage(PageRecords& forms, const LiquidBlock& liquid, const VesselData& vessel) {
   PageValues page(forms, kLiquidPage, forms.WorkRecord);
   LiquidRecord first = liquid.FirstLiquid;
   LiquidRecord second = liquid.SecondLiquid;

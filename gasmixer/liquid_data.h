@@ -7,6 +7,7 @@
 #include "forms/page_requirements.h"
 
 struct FormsState;
+struct PageRecords;
 struct LiquidBlock;
 struct VesselData;
 
@@ -24,7 +25,7 @@ void EnterLiquidData(FormsState& forms, LiquidBlock& liquid, VesselData& vessel)
 
 // Page 5 from the liquids, the mixture and the vessel (its level as the menu brought it up to
 // date) into the WorkRecord, then copied whole into the ScreenDataRecord.
-void FillLiquidPage(FormsState& forms, const LiquidBlock& liquid, const VesselData& vessel);
+void FillLiquidPage(PageRecords& forms, const LiquidBlock& liquid, const VesselData& vessel);
 void ShowLiquidPage(FormsState& forms, const LiquidBlock& liquid, const VesselData& vessel);
 
 // Fields 1 to 18 of the WorkRecord back into the three liquid records; a density of 3 or

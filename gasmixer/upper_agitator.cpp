@@ -117,10 +117,7 @@ void ChooseUpperType(GasMixerState& s) {
 
 void ShowUpperAgitatorPage(GasMixerState& s, CalculationTrace* trace) {
   FormsState& forms = s.Forms;
-  UpperCase c = UpperCaseOf(s);
-  PageValues work(forms, kUpperAgitatorPage, forms.WorkRecord);
-  FillUpperAgitatorPage(c, work, trace);
-  forms.WorkToScreenData();
+  FillUpperAgitatorPage(UpperCaseOf(s), forms, trace);
   forms.OverlayFlag = false;
   forms.DrawValuesFlag = true;
   forms.CurrentPage = kUpperAgitatorPage;

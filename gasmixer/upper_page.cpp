@@ -1,5 +1,6 @@
 #include "gasmixer/upper_page.h"
 
+#include "forms/page_records.h"
 #include "forms/page_values.h"
 #include "gasmixer/gassed_page.h"
 
@@ -43,4 +44,10 @@ std::vector<PageRequirement> UpperAgitatorPages() {
       {16, "C", "1"},
       {21, "R", "1"},
   };
+}
+
+void FillUpperAgitatorPage(const UpperCase& c, PageRecords& records, CalculationTrace* trace) {
+  PageValues work(records, kUpperAgitatorPage, records.WorkRecord);
+  FillUpperAgitatorPage(c, work, trace);
+  records.WorkToScreenData();
 }

@@ -21,7 +21,7 @@ constexpr int kAgitatorPageFields = 39;
 
 }  // namespace
 
-void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator,
+void FillAgitatorPage(PageRecords& forms, const AgitatorData& agitator,
                       const AgitatorSummary& summary) {
   PageValues page(forms, kAgitatorPage, forms.WorkRecord);
   page.SetString(1, agitator.ImpellerDescription.Get().substr(0, kDescriptionWidth));

@@ -14,6 +14,7 @@ class CalculationTrace;
 struct AgitatorData;
 struct FluidData;
 struct FormsState;
+struct PageRecords;
 struct VesselData;
 
 // Page 6 as the agitator menu and the summary need it.
@@ -22,5 +23,5 @@ std::vector<PageRequirement> AgitatorSummaryPages();
 // The 39 fields of page 6 into the WorkRecord (the description, then the values of
 // SummarizeAgitator), then the whole WorkRecord into the ScreenDataRecord. A value with no
 // result is stored without a value and shows as a row of '*'.
-void FillAgitatorPage(FormsState& forms, const AgitatorData& agitator,
+void FillAgitatorPage(PageRecords& forms, const AgitatorData& agitator,
                       const AgitatorSummary& summary);

@@ -110,7 +110,7 @@ void ShowFluidHelp(FormsState& forms) {
 
 }  // namespace
 
-void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselVolumes& volumes) {
+void FillFluidPage(PageRecords& forms, FluidData& fluid, const VesselVolumes& volumes) {
   PageValues work(forms, kFluidPage, forms.WorkRecord);
   for (int field = 1; field <= 15; ++field) work.SetReal(field, *PhaseValue(fluid, field));
   work.SetReal(kTotalVolumeField, volumes.Total);

@@ -7,6 +7,7 @@
 #include "mixer/design_steps.h"
 
 struct FormsState;
+struct PageRecords;
 struct FluidData;
 struct VesselData;
 
@@ -16,7 +17,7 @@ void FluidMenu(FormsState& forms, FluidData& fluid, const VesselData& vessel);
 // Page 5 from the phases, the mixture and the vessel volumes (VesselVolumesOf) into the
 // WorkRecord, copied whole into the ScreenDataRecord; ShowFluidPage then shows it with all its
 // values.
-void FillFluidPage(FormsState& forms, FluidData& fluid, const VesselVolumes& volumes);
+void FillFluidPage(PageRecords& forms, FluidData& fluid, const VesselVolumes& volumes);
 void ShowFluidPage(FormsState& forms, FluidData& fluid, const VesselVolumes& volumes);
 
 // The fluid page and its help page.

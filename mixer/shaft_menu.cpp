@@ -64,7 +64,7 @@ void ShowShaftHelp(FormsState& forms) {
 
 }  // namespace
 
-void FillShaftPage(FormsState& forms, const AgitatorData& agitator, const ShaftDesign& shaft) {
+void FillShaftPage(PageRecords& forms, const AgitatorData& agitator, const ShaftDesign& shaft) {
   PageValues page(forms, kShaftPage, forms.ScreenDataRecord);
   for (int field = 1; field <= kShaftPageFields; ++field)
     page.SetReal(field, ShaftPageValue(agitator, shaft, field));

@@ -8,6 +8,7 @@
 #include "mixer/shaft.h"
 
 struct FormsState;
+struct PageRecords;
 struct AgitatorData;
 struct FluidData;
 struct VesselData;
@@ -17,7 +18,7 @@ void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid
 
 // Page 14 in the ScreenDataRecord from the overhangs and the shafts of DesignShaft; a shaft with
 // no stock size has '*' in its fields.
-void FillShaftPage(FormsState& forms, const AgitatorData& agitator, const ShaftDesign& shaft);
+void FillShaftPage(PageRecords& forms, const AgitatorData& agitator, const ShaftDesign& shaft);
 
 // The shaft page, the notice for the close-clearance impellers and the help page.
 std::vector<PageRequirement> ShaftPages();

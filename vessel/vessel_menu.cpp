@@ -191,7 +191,7 @@ void ShowHelp(Dialogue& d) {
 
 }  // namespace
 
-void FillVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
+void FillVesselPage(PageRecords& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
                     CalculationTrace* trace) {
   const VesselSummary r = ComputeVesselSummary(vessel, fluidEntered, liquidVolume, trace);
   PageValues page(forms, kVesselPage, forms.WorkRecord);

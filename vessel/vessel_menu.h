@@ -11,6 +11,7 @@
 
 class CalculationTrace;
 struct FormsState;
+struct PageRecords;
 struct VesselData;
 
 struct VesselMenuSetup {
@@ -27,7 +28,7 @@ void VesselMenu(FormsState& forms, VesselData& vessel, const VesselMenuSetup& se
 
 // The vessel summary (vessel/vessel_steps.h) into the 25 fields of the vessel page in the
 // WorkRecord, copied into the ScreenDataRecord.
-void FillVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
+void FillVesselPage(PageRecords& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
                     CalculationTrace* trace = nullptr);
 // FillVesselPage, then page 2 with all its values and no field in edit.
 void ShowVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,

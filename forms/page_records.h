@@ -1,0 +1,25 @@
+#pragma once
+// The two page records of a program with the screen library whose field tables place the
+// values in them: all that filling a page's values needs, and all that its printed text needs
+// besides the page itself. The forms framework's state is built on it; a run without a screen
+// (the headless reports) holds one of its own.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "forms/screen_library.h"
+
+struct PageRecords {
+  explicit PageRecords(int recordSize)
+      : ScreenDataRecord(recordSize, 0), WorkRecord(recordSize, 0) {}
+
+  ScreenLibrary Library;
+  std::vector<std::uint8_t> ScreenDataRecord;  // the values of the page being worked on
+  std::vector<std::uint8_t> WorkRecord;        // the module's copy, same size
+
+  int RecordSize() const { return static_cast<int>(ScreenDataRecord.size()); }
+  void ClearScreenData() { std::fill(ScreenDataRecord.begin(), ScreenDataRecord.end(), 0); }
+  void ScreenDataToWork() { WorkRecord = ScreenDataRecord; }
+  void WorkToScreenData() { ScreenDataRecord = WorkRecord; }
+};
