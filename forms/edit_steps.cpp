@@ -19,6 +19,21 @@ void EditSteps(FormsState& forms, const StepsEdit& edit) {
   if (edit.TakeValues) forms.ScreenDataToWork();
 }
 
+int WalkSteps(FormsState& forms, const StepsWalk& walk) {
+  int step = 1;
+  for (;;) {
+    ShowPage(forms, walk.Page, kScreenMode, true, SequenceField(forms, step), true, walk.ExitKeys,
+             forms.ResultKey);
+    if (walk.StopKey != 0 && forms.ResultKey == walk.StopKey) return step;
+    if (walk.BackKey != 0 && step > 1 && forms.ResultKey == walk.BackKey)
+      --step;
+    else if (step == walk.Last)
+      return step;
+    else
+      ++step;
+  }
+}
+
 void EditSteps(FormsState& forms, int page, int first, int last, bool overlay,
                FirstValue firstValue) {
   EditSteps(forms, {.Page = page,

@@ -22,6 +22,19 @@ struct StepsEdit {
 // ends with BackKey on a step above BackLimit goes back one step, any other ending goes on.
 void EditSteps(FormsState& forms, const StepsEdit& edit);
 
+// Steps 1..Last of an overlay page whose field sequence is loaded, each drawn with its values:
+// an edit ended with BackKey above step 1 goes back one step, one ended with StopKey ends the
+// walk, any other ending goes on until Last is done. The values stay in the ScreenDataRecord.
+struct StepsWalk {
+  int Page = 0;
+  int Last = 2;
+  std::string_view ExitKeys = {};  // the keys besides Enter that end an edit
+  char BackKey = 0;                // 0: none steps back
+  char StopKey = 0;                // 0: none ends the walk early
+};
+// Returns the last step shown. Leaves forms.CurrentStep as it was.
+int WalkSteps(FormsState& forms, const StepsWalk& walk);
+
 // Whether EditSteps first empties the value of field 1 (a string's length byte, a char).
 enum class FirstValue { Keep, Clear };
 

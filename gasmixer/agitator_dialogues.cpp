@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "forms/edit_steps.h"
 #include "forms/forms_state.h"
 #include "forms/keys.h"
 #include "forms/page_values.h"
@@ -27,15 +28,8 @@ void OpenOverlay(FormsState& forms, int page) {
 }
 
 void EditTwoSteps(FormsState& forms, int page) {
-  int step = 1;
-  while (step < 3) {
-    ShowPage(forms, page, kScreenMode, true, SequenceField(forms, step), true,
-             std::string_view(&kCtrlB, 1), forms.ResultKey);
-    if (forms.ResultKey == kCtrlB && step > 1)
-      --step;
-    else
-      ++step;
-  }
+  WalkSteps(forms,
+            {.Page = page, .Last = 2, .ExitKeys = std::string_view(&kCtrlB, 1), .BackKey = kCtrlB});
 }
 
 void EnterGassingDiameter(FormsState& forms, Real48& D) {
@@ -76,11 +70,10 @@ void EnterOverrideNumbers(FormsState& forms, Real48& Np, Real48& Nq) {
   forms.CurrentPage = kOverridePage;
   LoadFieldSequence(forms);
   LineCursor(forms.Screen);
-  for (int step = 1; step <= 3; ++step) {
-    ShowPage(forms, kOverridePage, kScreenMode, true, SequenceField(forms, step), true,
-             std::string_view(&kEscape, 1), forms.ResultKey);
-    if (forms.ResultKey == kEscape) break;
-  }
+  WalkSteps(forms, {.Page = kOverridePage,
+                    .Last = 3,
+                    .ExitKeys = std::string_view(&kEscape, 1),
+                    .StopKey = kEscape});
   Np = shown.GetReal48(1);
   Nq = shown.GetReal48(2);
   HideCursor(forms.Screen);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "forms/edit_steps.h"
 #include "forms/field_editor.h"
 #include "forms/forms_state.h"
 #include "forms/help_pages.h"
@@ -102,14 +103,12 @@ void EnterOverride(FormsState& forms, AgitatorData& agitator) {
   screen.SetReal(1, agitator.PowerNumber);
   screen.SetReal(2, agitator.PumpingNumber);
   forms.CurrentPage = kOverridePage;
-  forms.CurrentStep = 0;
   LoadFieldSequence(forms);
   LineCursor(forms.Screen);
-  do {
-    ++forms.CurrentStep;
-    ShowPage(forms, kOverridePage, kScreenMode, true, SequenceField(forms, forms.CurrentStep), true,
-             "\x1b", forms.ResultKey);
-  } while (forms.CurrentStep != kOverrideSteps && forms.ResultKey != kEscape);
+  forms.CurrentStep = WalkSteps(forms, {.Page = kOverridePage,
+                                        .Last = kOverrideSteps,
+                                        .ExitKeys = std::string_view(&kEscape, 1),
+                                        .StopKey = kEscape});
   agitator.PowerNumber = screen.GetReal48(1);
   agitator.PumpingNumber = screen.GetReal48(2);
   HideCursor(forms.Screen);
