@@ -4,8 +4,10 @@
 // or the reason it has none yet. The names are those of the case record and page fields
 // (`ImpellerSpeed`, `AgitatorPower`), the ones casetool's reports use.
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numcore/real48.h"
 
@@ -15,6 +17,14 @@ struct DesignQuantity {
   std::string_view Unit;  // US customary, UTF-8 ("Btu/h·ft²·°F"); "-" for a pure number
   bool Input = false;     // settable by Set; otherwise a result
 };
+
+// The quantities of first, then those of second.
+inline std::vector<DesignQuantity> JoinQuantities(std::span<const DesignQuantity> first,
+                                                  std::span<const DesignQuantity> second) {
+  std::vector<DesignQuantity> all(first.begin(), first.end());
+  all.insert(all.end(), second.begin(), second.end());
+  return all;
+}
 
 // A result, or why there is none: a stage that waits for another ("waits for the agitator"),
 // or a value the calculation cannot give ("no flow: the turnover time has no value").

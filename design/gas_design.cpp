@@ -349,7 +349,10 @@ GasDesign GasDesign::AsLeft(const GasCaseBlocks& blocks) {
   return d;
 }
 
-std::span<const DesignQuantity> GasDesign::Inputs() { return kInputs; }
+std::span<const DesignQuantity> GasDesign::Inputs() {
+  static const std::vector<DesignQuantity> all = JoinQuantities(VesselInputs::Names(), kInputs);
+  return all;
+}
 
 std::span<const GasDesign::PageNumber> GasDesign::PageNumbers(int page) {
   if (page == kGassedAgitatorPage) return kPage8;
@@ -398,7 +401,12 @@ std::string GasDesign::UpperWait() const {
   return "";
 }
 
+std::string GasDesign::SetText(std::string_view name, std::string_view text) {
+  return VesselEntries.SetText(name, text).value_or("no text input named " + std::string(name));
+}
+
 std::string GasDesign::Set(std::string_view name, Real value) {
+  if (std::optional<std::string> vessel = VesselEntries.Set(name, value)) return *vessel;
   // The liquids: page 5 as the command shows it (cleared at its first entry), the density an
   // entry of 3 or less being a specific gravity.
   for (int column = 0; column < 2; ++column) {
@@ -527,6 +535,7 @@ std::string GasDesign::Recompute(CalculationTrace* trace) {
 }
 
 std::string GasDesign::Recompute(const StageTraces& traces, Stage last) {
+  VesselEntries.Run(B.Vessel, B.Liquid.FluidEntered, B.Liquid.LiquidVolume);
   std::string refusal;
   bool upstream = Fresh || Upstream;
   auto revisit = [&](Stage stage) {

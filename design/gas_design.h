@@ -22,6 +22,7 @@
 #include "gasmixer/case_inputs.h"
 #include "gasmixer/gassed_results.h"
 #include "gasmixer/upper_design.h"
+#include "vessel/vessel_steps.h"
 
 class CalculationTrace;
 
@@ -53,7 +54,11 @@ class GasDesign {
   static std::span<const PageNumber> PageNumbers(int page);
 
   // An input by its name in its unit (Inputs()): empty when taken, otherwise the refusal.
+  // The vessel's inputs (vessel/vessel_steps.h) are option 1's: the next recalculation runs its
+  // commands first; the stages after it run again only when their commands do.
   std::string Set(std::string_view name, Real value);
+  // A text input: CaseTitle.
+  std::string SetText(std::string_view name, std::string_view text);
   // The power per volume page 10 offers (twice the flooding limit at D/T 0.45): Set as
   // "PowerPerVolume", the choice of a user who takes the offer. Setting it designs the gassing
   // impeller (its first design, or B)hp).
@@ -116,6 +121,7 @@ class GasDesign {
   void RecomputeUpper(bool upstream, CalculationTrace* trace);
 
   GasCaseBlocks B;
+  VesselInputs VesselEntries;  // option 1's inputs set since the last recalculation
   bool Fresh = true;           // no recalculation yet: every stage runs
   Stage Next = Stage::Liquid;  // the stage the next recalculation starts with
   bool Upstream = false;       // a stage before Next ran in this round

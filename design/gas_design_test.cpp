@@ -17,6 +17,7 @@
 #include "gasmixer/gas_test_fixture.h"
 #include "gasmixer/gassed_agitator.h"
 #include "gasmixer/upper_agitator.h"
+#include "vessel/thickness.h"
 
 namespace {
 
@@ -179,6 +180,46 @@ TEST_F(GasDesignTest, CommandsEnteredAgainRunTheirEntries) {
     ASSERT_TRUE(RunMenu(c.keys));
     d.Revisit(c.stage);
     d.Recompute();
+    EXPECT_EQ(d.Record(), GasCaseRecord(GasCaseOf(state)));
+  }
+}
+
+// Option 1's first entry and then one command of the vessel menu, on the keys and through the
+// design: the same case record (the worked example: D 61 in, H 59 in, 2384.5 lb of plate).
+TEST_F(GasDesignTest, VesselCommandsGiveTheRecordTheMenuGives) {
+  using Entries = std::vector<std::pair<const char*, Real>>;
+  struct Case {
+    const char* keys;  // at the vessel menu's prompt after the first entry
+    Entries entries;
+  } const kCases[] = {
+      {"", {}},
+      {"D\r\r1\r", {{"HeadTypeCode", 1}}},
+      {"D1500\r1.5\r2\r",
+       {{"TotalVolume", 1500}, {"StraightSideOverDiameter", 1.5}, {"HeadTypeCode", 2}}},
+      {"W60\r\r0.9\r\r\r", {{"DesignPressure", 60}, {"JointEfficiency", 0.9}}},
+  };
+  const GasCaseBlocks start = state;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.keys);
+    static_cast<GasCaseBlocks&>(state) = start;
+    ASSERT_TRUE(
+        RunMenu(std::string("1\rWorked example\r1000\r1.0\r3\r150\r17500\r.85\r.125\r.283\rA1\r") +
+                c.keys + "A"));
+
+    GasDesign d(start);
+    ASSERT_EQ(d.SetText("CaseTitle", "Worked example"), "");
+    SetAll(d, {{"TotalVolume", 1000},
+               {"StraightSideOverDiameter", 1.0},
+               {"HeadTypeCode", 3},
+               {"DesignPressure", 150},
+               {"AllowableStress", 17500},
+               {"JointEfficiency", 0.85},
+               {"CorrosionAllowance", 0.125},
+               {"PlateDensity", 0.283}});
+    EXPECT_EQ(d.Blocks().Vessel.VesselDiameter, 61.0);
+    EXPECT_NEAR(VesselWeight(d.Blocks().Vessel, 17500, 0.85, 0.125, 150), 2384.5, 0.05);
+    for (auto [name, value] : c.entries) ASSERT_EQ(d.Set(name, value), "") << name;
+    ASSERT_EQ(d.Recompute(), "");
     EXPECT_EQ(d.Record(), GasCaseRecord(GasCaseOf(state)));
   }
 }

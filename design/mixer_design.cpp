@@ -192,10 +192,18 @@ MixerDesign MixerDesign::FromRecord(const std::vector<std::uint8_t>& record, std
   return d;
 }
 
-std::span<const DesignQuantity> MixerDesign::Inputs() { return kInputs; }
+std::span<const DesignQuantity> MixerDesign::Inputs() {
+  static const std::vector<DesignQuantity> all = JoinQuantities(VesselInputs::Names(), kInputs);
+  return all;
+}
 std::span<const DesignQuantity> MixerDesign::Results() { return AllResults(); }
 
+std::string MixerDesign::SetText(std::string_view name, std::string_view text) {
+  return VesselEntries_.SetText(name, text).value_or("no text input named " + std::string(name));
+}
+
 std::string MixerDesign::Set(std::string_view name, Real value) {
+  if (std::optional<std::string> vessel = VesselEntries_.Set(name, value)) return *vessel;
   AgitatorData& a = Case_.Agitator;
   if (Real48* phase = PhaseInput(Case_.Fluid, name)) {
     FluidData changed = Case_.Fluid;
@@ -267,6 +275,7 @@ std::string MixerDesign::Set(std::string_view name, Real value) {
 void MixerDesign::Recompute(const Traces& traces) {
   MixerCase& c = Case_;
   AgitatorData& a = c.Agitator;
+  VesselEntries_.Run(c.Vessel, c.Fluid.FluidEntered, c.Fluid.LiquidVolume);
   MixerCase before = c;
   before.Vessel = VesselAsComputed_;
   if (FluidChanged_) {

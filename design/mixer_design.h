@@ -14,6 +14,7 @@
 
 #include "design/design_quantity.h"
 #include "mixer/design_steps.h"
+#include "vessel/vessel_steps.h"
 
 class CalculationTrace;
 
@@ -39,7 +40,11 @@ class MixerDesign {
   // is T)ype (on the first one, A)gitator's first entry): it offers the values of the type's
   // pages, which BladeCount, BladeRatio, AnchorHeightRatio and RibbonPitchRatio then change
   // before the Recompute that finishes the type.
+  // The vessel's inputs (vessel/vessel_steps.h) are V)essel's: the next Recompute runs its
+  // commands, and a vessel so changed leaves the agitator to be run again.
   std::string Set(std::string_view name, Real value);
+  // A text input: CaseTitle.
+  std::string SetText(std::string_view name, std::string_view text);
   // Runs what the commands of the inputs set since the last Recompute run, then the results
   // their pages show. Never draws. The basis of each page may go to a trace of its own.
   struct Traces {
@@ -71,6 +76,7 @@ class MixerDesign {
   enum : unsigned { kEntry = 1, kSpeed = 2, kDiameter = 4, kCount = 8, kOverride = 16, kType = 32 };
 
   MixerCase Case_;
+  VesselInputs VesselEntries_;     // V)essel's inputs set since the last Recompute
   VesselData VesselAsComputed_{};  // the vessel of the last Recompute
   bool FluidChanged_ = false;
   unsigned Pending_ = 0;

@@ -10,6 +10,7 @@
 #include "mixer/impellers.h"
 #include "mixer/mixer_dialogue_test.h"
 #include "mixer/shaft_menu.h"
+#include "vessel/vessel_menu.h"
 
 namespace {
 
@@ -103,6 +104,68 @@ TEST_F(MixerDesignTest, SpeedChangeGivesThePageTheMenuShows) {
   EXPECT_EQ(design.Set("ImpellerCount", 7), std::string(kCountRefused));
   EXPECT_EQ(design.Set("ImpellerCount", 0), std::string(kCountRefused));
   EXPECT_EQ(design.Record(), record);
+}
+
+// The vessel's first entry and then one command of the vessel menu, on the keys and through
+// the design: the same vessel block and case record. The worked example: 1000 gal at H/D 1, 2:1
+// heads, 150 psi, S 17,500 psi, E 0.85, CA 0.125 in, 0.283 lb/in3 gives D 61 in, H 59 in,
+// shell 0.4344 in, head 0.4329 in.
+TEST_F(MixerDesignTest, VesselCommandsGiveTheVesselTheMenuGives) {
+  using Entries = std::vector<std::pair<const char*, Real>>;
+  const Entries first = {{"TotalVolume", 1000},         {"StraightSideOverDiameter", 1.0},
+                         {"HeadTypeCode", 3},           {"DesignPressure", 150},
+                         {"AllowableStress", 17500},    {"JointEfficiency", 0.85},
+                         {"CorrosionAllowance", 0.125}, {"PlateDensity", 0.283}};
+  struct Case {
+    const char* keys;  // at the vessel menu's prompt after the first entry
+    Entries entries;
+  } const cases[] = {
+      {"", {}},
+      {"D\r\r1\r", {{"HeadTypeCode", 1}}},  // flat: unpressurised
+      {"D2000\r2\r4\r",
+       {{"TotalVolume", 2000}, {"StraightSideOverDiameter", 2}, {"HeadTypeCode", 4}}},
+      {"W75\r\r\r\r\r", {{"DesignPressure", 75}}},
+      {"W\r20000\r\r0.25\r\r", {{"AllowableStress", 20000}, {"CorrosionAllowance", 0.25}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    MixerCase blocks = MixerDesign::AtStart().Case();
+    ASSERT_TRUE(Run(
+        std::string("Worked example\r1000\r1.0\r3\r150\r17500\r.85\r.125\r.283\r") + c.keys + "A",
+        [&] { VesselMenu(forms, blocks.Vessel, kMixerVesselMenu, false, 0); }));
+
+    MixerDesign design = MixerDesign::AtStart();
+    ASSERT_EQ(design.SetText("CaseTitle", "Worked example"), "");
+    for (auto [name, value] : first) ASSERT_EQ(design.Set(name, value), "") << name;
+    design.Recompute();
+    const VesselData& v = design.Case().Vessel;
+    EXPECT_EQ(v.VesselDiameter, 61.0);
+    EXPECT_EQ(v.StraightSide, 59.0);
+    EXPECT_NEAR(v.HeadThickness, 0.4329, 0.00005);
+    for (auto [name, value] : c.entries) ASSERT_EQ(design.Set(name, value), "") << name;
+    design.Recompute();
+    EXPECT_EQ(design.Record(), BuildCaseRecord(blocks.Vessel, blocks.Fluid, blocks.Agitator));
+  }
+  EXPECT_EQ(MixerDesign::AtStart().Case().Vessel.HeadTypeCode, 0);
+}
+
+TEST_F(MixerDesignTest, VesselInputsRefusedOrWaitingAndAChangeClearsTheAgitator) {
+  MixerDesign design = MixerDesign::AtStart();
+  EXPECT_EQ(design.Set("HeadTypeCode", 5), "the head type is a code of 1 to 4");
+  EXPECT_EQ(design.Set("TotalVolume", 0), "TotalVolume must be above zero");
+  EXPECT_EQ(design.SetText("CaseTitle", std::string(60, 'x')),
+            "the case title takes at most 59 characters");
+  EXPECT_EQ(design.SetText("Nothing", "x"), "no text input named Nothing");
+  ASSERT_EQ(design.Set("TotalVolume", 500), "");
+  design.Recompute();  // the first entry waits for the ratio and the head
+  EXPECT_FALSE(design.Case().Vessel.VesselEntered);
+
+  agitator.AgitatorDone = true;
+  MixerDesign entered = MixerDesign::FromCase(Blocks());
+  ASSERT_EQ(entered.Set("DesignPressure", 100), "");
+  entered.Recompute();
+  EXPECT_EQ(entered.Case().Vessel.DesignPressure, 100.0);
+  EXPECT_FALSE(entered.Case().Agitator.AgitatorDone);  // as after V)essel on the main menu
 }
 
 }  // namespace

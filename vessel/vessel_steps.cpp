@@ -1,5 +1,7 @@
 #include "vessel/vessel_steps.h"
 
+#include <iterator>
+
 #include "design/constants.h"
 #include "numcore/calculation_trace.h"
 #include "vessel/head_geometry.h"
@@ -18,6 +20,19 @@ void TakeHeadType(VesselData& vessel, char code) {
 void UnpressuriseFlatBottom(VesselData& vessel) {
   if (vessel.HeadTypeCode == '1') vessel.DesignPressure = kFlatBottomPressure;
 }
+
+constexpr DesignQuantity kVesselInputs[] = {
+    {"CaseTitle", "-", true},
+    {"TotalVolume", "gal", true},
+    {"StraightSideOverDiameter", "-", true},
+    {"HeadTypeCode", "-", true},
+    {"DesignPressure", "psi", true},
+    {"AllowableStress", "psi", true},
+    {"JointEfficiency", "-", true},
+    {"CorrosionAllowance", "in", true},
+    {"PlateDensity", "lb/in³", true},
+};
+constexpr int kFirstPlateInput = 5;
 
 }  // namespace
 
@@ -79,7 +94,7 @@ void EnterVessel(VesselData& vessel, const VesselEntry& entry) {
   TakeCaseTitle(vessel, entry.CaseTitle);
   DesignVessel(vessel, entry.TotalVolume, entry.HeightRatio, entry.HeadType);
   vessel.VesselEntered = true;
-  TakeDesignPressure(vessel, entry.DesignPressure);
+  if (entry.DesignPressure) TakeDesignPressure(vessel, *entry.DesignPressure);
   TakePlateData(vessel, entry.Plate);
 }
 
@@ -166,4 +181,89 @@ VesselSummary ComputeVesselSummary(VesselData& vessel, bool fluidEntered, Real l
                                      .Value = D / 72.0,
                                      .Unit = "in"});
   return r;
+}
+
+std::span<const DesignQuantity> VesselInputs::Names() { return kVesselInputs; }
+
+std::optional<std::string> VesselInputs::Set(std::string_view name, Real value) {
+  if (name == "TotalVolume" || name == "StraightSideOverDiameter") {
+    if (!(value > 0)) return std::string(name) + " must be above zero";
+    (name == "TotalVolume" ? Volume_ : Ratio_) = Real48(value);
+  } else if (name == "HeadTypeCode") {
+    // The head type page takes a code 1 to 4, and nothing else.
+    if (value != static_cast<int>(value) || !IsHeadTypeCode(static_cast<char>('0' + value)))
+      return "the head type is a code of 1 to 4";
+    Head_ = static_cast<char>('0' + static_cast<int>(value));
+  } else if (name == "DesignPressure") {
+    Pressure_ = Real48(value);
+  } else {
+    for (int i = kFirstPlateInput; i < static_cast<int>(std::size(kVesselInputs)); ++i) {
+      if (kVesselInputs[i].Name != name) continue;
+      Plate_[i - kFirstPlateInput] = Real48(value);
+      PlateSet_ = true;
+      return "";
+    }
+    return std::nullopt;
+  }
+  return "";
+}
+
+std::optional<std::string> VesselInputs::SetText(std::string_view name, std::string_view text) {
+  if (name != "CaseTitle") return std::nullopt;
+  if (text.size() > kCaseTitleWidth)
+    return "the case title takes at most " + std::to_string(kCaseTitleWidth) + " characters";
+  Title_ = std::string(text);
+  return "";
+}
+
+std::string VesselInputs::Waiting() const {
+  std::string missing;
+  auto need = [&](bool given, std::string_view name) {
+    if (given) return;
+    missing += missing.empty() ? "" : ", ";
+    missing += name;
+  };
+  need(Volume_.has_value(), "TotalVolume");
+  need(Ratio_.has_value(), "StraightSideOverDiameter");
+  need(Head_.has_value(), "HeadTypeCode");
+  return missing.empty() ? "" : "the vessel's first entry waits for " + missing;
+}
+
+bool VesselInputs::Run(VesselData& vessel, bool fluidEntered, Real liquidVolume,
+                       CalculationTrace* trace) {
+  if (!Pending()) return true;
+  auto plate = [&] {
+    PlateData p = PlateDataOf(vessel);
+    Real* values[] = {&p.AllowableStress, &p.JointEfficiency, &p.CorrosionAllowance,
+                      &p.PlateDensity};
+    for (int i = 0; i < 4; ++i)
+      if (Plate_[i]) *values[i] = *Plate_[i];
+    return p;
+  };
+  if (!vessel.VesselEntered) {
+    if (!Waiting().empty()) return false;
+    EnterVessel(vessel,
+                {.CaseTitle = Title_ ? *Title_ : "",
+                 .TotalVolume = *Volume_,
+                 .HeightRatio = *Ratio_,
+                 .HeadType = *Head_,
+                 .DesignPressure = Pressure_ ? std::optional<Real>(*Pressure_) : std::nullopt,
+                 .Plate = plate()});
+  } else {
+    if (Title_) TakeCaseTitle(vessel, *Title_);
+    if (Volume_ || Ratio_ || Head_) {
+      // D)esign starts from the page as the summary left it.
+      const VesselSummary shown = ComputeVesselSummary(vessel, fluidEntered, liquidVolume);
+      DesignVessel(vessel, Volume_ ? *Volume_ : Real48(shown.TotalVolume),
+                   Ratio_ ? *Ratio_ : Real48(shown.HeightRatio),
+                   Head_ ? *Head_ : vessel.HeadTypeCode);
+    }
+    if (Pressure_ || PlateSet_) {
+      if (Pressure_) TakeDesignPressure(vessel, *Pressure_);
+      TakePlateData(vessel, plate());
+    }
+  }
+  ComputeVesselSummary(vessel, fluidEntered, liquidVolume, trace);
+  *this = VesselInputs();
+  return true;
 }

@@ -10,8 +10,12 @@
 // A flat-bottomed vessel is unpressurised: every step that chooses the head or takes the
 // pressure leaves it at 0.00001 psi.
 
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "design/design_quantity.h"
 #include "numcore/real48.h"
 
 class CalculationTrace;
@@ -48,10 +52,10 @@ void TakePlateData(VesselData& vessel, const PlateData& plate);
 // The first entry: every input of the vessel page, then VesselEntered.
 struct VesselEntry {
   std::string_view CaseTitle;
-  Real TotalVolume;  // gal
-  Real HeightRatio;  // H/D wanted
-  char HeadType;     // '1'..'4'
-  Real DesignPressure;
+  Real TotalVolume;                    // gal
+  Real HeightRatio;                    // H/D wanted
+  char HeadType;                       // '1'..'4'
+  std::optional<Real> DesignPressure;  // none: as the page offers it after the sizing
   PlateData Plate;
 };
 void EnterVessel(VesselData& vessel, const VesselEntry& entry);
@@ -77,3 +81,29 @@ struct VesselSummary {
 // block keeps the shell's volume and area and the level with its text; the rest is returned.
 VesselSummary ComputeVesselSummary(VesselData& vessel, bool fluidEntered, Real liquidVolume,
                                    CalculationTrace* trace = nullptr);
+
+// The vessel's inputs by name, in the units of the vessel page, held until Run applies them as
+// the commands that take them do: the first entry once the volume, the ratio and the head type
+// are all given, and after it C)ase for the title, D)esign for the volume, the ratio and the
+// head (the others as the page shows them), W)eight for the pressure and the plate data; then
+// the summary, as the page is shown after every command.
+class VesselInputs {
+ public:
+  static std::span<const DesignQuantity> Names();
+  // nullopt when name is no vessel input; otherwise empty when taken, or the refusal.
+  std::optional<std::string> Set(std::string_view name, Real value);
+  std::optional<std::string> SetText(std::string_view name, std::string_view text);
+  bool Pending() const { return Title_ || Volume_ || Ratio_ || Head_ || Pressure_ || PlateSet_; }
+  // Applies what was set; false (the inputs kept) while a vessel not yet entered lacks the
+  // volume, the ratio or the head type: Waiting() then says which.
+  bool Run(VesselData& vessel, bool fluidEntered, Real liquidVolume,
+           CalculationTrace* trace = nullptr);
+  std::string Waiting() const;
+
+ private:
+  std::optional<std::string> Title_;
+  std::optional<Real48> Volume_, Ratio_, Pressure_;
+  std::optional<char> Head_;
+  std::optional<Real48> Plate_[4];
+  bool PlateSet_ = false;
+};
