@@ -83,8 +83,9 @@ void AxialTurbine(AgitatorData& a, const FluidData& fluid, const VesselData& ves
   a.PowerNumber = AxialTurbinePowerNumber(a.ReynoldsNumber, a.BladeRatio, trace);
   a.PowerNumber =
       a.PowerNumber * BladeFactor(trace, "PowerNumber", a.BladeCount, 4.0L, 0.53, a.PowerNumber);
-  a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
+  PositionFactors(a, fluid, vessel, trace);
+  a.AgitatorPower = ImpellerPowerHp(a.ImpellerCount, a.PowerNumber, a.ImpellerSpeed, D,
+                                    fluid.MixtureDensity, trace);
   BlendTimeFromFlow(a, fluid, vessel, trace);
 }
 
@@ -96,8 +97,9 @@ void Propeller(AgitatorData& a, const FluidData& fluid, const VesselData& vessel
   ImpellerReynolds(a, fluid, trace);
   a.DiameterRatio = D / vessel.VesselDiameter;
   a.PowerNumber = PropellerPowerNumber(a.ReynoldsNumber, a.BladeRatio, trace);
-  a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
+  PositionFactors(a, fluid, vessel, trace);
+  a.AgitatorPower = ImpellerPowerHp(a.ImpellerCount, a.PowerNumber, a.ImpellerSpeed, D,
+                                    fluid.MixtureDensity, trace);
   a.PumpingNumber = PropellerPumpingNumber(kMixerConstants, a.BladeRatio);
   Trace(trace, {.Quantity = "PumpingNumber",
                 .Formula = "0.56 * {p}",
@@ -130,8 +132,9 @@ void Turbine(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
                 .Unit = "1/s"});
   a.PowerNumber = TurbinePowerNumber(a.ImpellerType, a.ReynoldsNumber, w, trace);
   a.PowerNumber = a.PowerNumber * BladeFactor(trace, "PowerNumber", B, 6.0, 0.8, a.PowerNumber);
-  a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
+  PositionFactors(a, fluid, vessel, trace);
+  a.AgitatorPower = ImpellerPowerHp(a.ImpellerCount, a.PowerNumber, a.ImpellerSpeed, D,
+                                    fluid.MixtureDensity, trace);
   BlendTimeFromFlow(a, fluid, vessel, trace);
 }
 
@@ -144,8 +147,9 @@ void RetreatBlade(AgitatorData& a, const FluidData& fluid, const VesselData& ves
   a.PowerNumber = RetreatBladePowerNumber(a.ReynoldsNumber, trace);
   a.PumpingNumber = 0.29;
   TraceRemark(trace, "PumpingNumber", "0.29, the retreat blade's fixed pumping number");
-  a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber,
-                                    a.ImpellerSpeed, D, fluid.MixtureDensity, trace);
+  PositionFactors(a, fluid, vessel, trace);
+  a.AgitatorPower = ImpellerPowerHp(a.ImpellerCount, a.PowerNumber, a.ImpellerSpeed, D,
+                                    fluid.MixtureDensity, trace);
   FlowAndVelocity(a, vessel, trace);
   BlendTimeFromFlow(a, fluid, vessel, trace);
 }
@@ -205,8 +209,8 @@ void Anchor(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
                 .Value = a.PowerNumber});
   Real N = a.ImpellerSpeed;
   Real D = a.ImpellerDiameter;
-  a.AgitatorPower =
-      ImpellerPowerHp(a, fluid, vessel, 1.0, a.PowerNumber, N, D, fluid.MixtureDensity, trace);
+  PositionFactors(a, fluid, vessel, trace);
+  a.AgitatorPower = ImpellerPowerHp(1.0, a.PowerNumber, N, D, fluid.MixtureDensity, trace);
   Real theta0 = 10000.0 * 0.1 / (N / 60.0);  // one thousand revolutions
   Trace(trace, {.Quantity = "theta0",
                 .Formula = "10000 * 0.1 / ({N}/60)",
@@ -238,8 +242,9 @@ void Ribbon(AgitatorData& a, const FluidData& fluid, const VesselData& vessel,
   Real D = a.ImpellerDiameter;
   Real N = a.ImpellerSpeed;
   a.PowerNumber = RibbonPowerNumber(a.ReynoldsNumber, a.RibbonPitchRatio, T, D, trace);
-  a.AgitatorPower = ImpellerPowerHp(a, fluid, vessel, a.ImpellerCount, a.PowerNumber, N, D,
-                                    fluid.MixtureDensity, trace);
+  PositionFactors(a, fluid, vessel, trace);
+  a.AgitatorPower =
+      ImpellerPowerHp(a.ImpellerCount, a.PowerNumber, N, D, fluid.MixtureDensity, trace);
   Real theta0 = 0.1 * a.RibbonPitchRatio * 500.0 / (N / 60.0);
   Trace(trace, {.Quantity = "theta0",
                 .Formula = "0.1 * {Sd} * 500 / ({N}/60)",
@@ -505,9 +510,7 @@ void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const Vesse
                 .Note = "the mean of F[1..n]; it does not enter the power"});
 }
 
-Real ImpellerPowerHp(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
-                     Real n, Real Np, Real N, Real D, Real rho, CorrelationTrace* trace) {
-  PositionFactors(agitator, fluid, vessel, trace);
+Real ImpellerPowerHp(Real n, Real Np, Real N, Real D, Real rho, CorrelationTrace* trace) {
   Real P = ImpellersPowerOf(Np, D, n, rho, N);
   Trace(trace, {.Quantity = "AgitatorPower",
                 .Formula = "{Np} * {D}^5 * ({n} * {rho}/63.3 * {N}^3) / 1.523e13",

@@ -21,7 +21,8 @@ int ImpellerLoopCount(Real n);
 // count with no value.
 int WholeCount(Real n);
 
-// Runs the calculation of the current type ('1'..'7'); type '0' computes nothing.
+// Runs the calculation of the current type ('1'..'7'); type '0' computes nothing. Each type
+// runs PositionFactors as a step of its own just before the power.
 void RecomputeAgitator(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
                        CorrelationTrace* trace = nullptr);
 
@@ -48,10 +49,9 @@ Real PitchedBladePumpingNumber(Real Re, Real r, Real w, int B, CorrelationTrace*
 void PositionFactors(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
                      CorrelationTrace* trace = nullptr);
 
-// P = Np x D^5 x (n x rho / 63.3 x N^3) / 1.523e13, HP, after PositionFactors (which do not
-// enter P).
-Real ImpellerPowerHp(AgitatorData& agitator, const FluidData& fluid, const VesselData& vessel,
-                     Real n, Real Np, Real N, Real D, Real rho, CorrelationTrace* trace = nullptr);
+// P = Np x D^5 x (n x rho / 63.3 x N^3) / 1.523e13, HP, of n impellers (the position factors
+// do not enter it).
+Real ImpellerPowerHp(Real n, Real Np, Real N, Real D, Real rho, CorrelationTrace* trace = nullptr);
 
 // Q = (D/12)^3 x N x Nq, ft3/min; v = Q/A for types '1' and '2', Q/(2A) for '3', '4', '5'
 // (ft/min); other types leave v as it was.

@@ -243,9 +243,10 @@ void DescribeImpeller(AgitatorData& agitator, std::string_view stem) {
 
 void RecomputeFromOverride(AgitatorData& agitator, const FluidData& fluid,
                            const VesselData& vessel) {
+  PositionFactors(agitator, fluid, vessel);
   agitator.AgitatorPower =
-      ImpellerPowerHp(agitator, fluid, vessel, agitator.ImpellerCount, agitator.PowerNumber,
-                      agitator.ImpellerSpeed, agitator.ImpellerDiameter, fluid.MixtureDensity);
+      ImpellerPowerHp(agitator.ImpellerCount, agitator.PowerNumber, agitator.ImpellerSpeed,
+                      agitator.ImpellerDiameter, fluid.MixtureDensity);
   if (IsCloseClearance(agitator)) return;
   FlowAndVelocity(agitator, vessel);
   BlendTimeFromFlow(agitator, fluid, vessel);
