@@ -216,6 +216,7 @@ std::vector<DesignQuantity> ResultQuantities() {
   std::vector<DesignQuantity> q;
   for (const ResultEntry& r : kResults)
     if (!r.Quantity.Input) q.push_back(r.Quantity);
+  q.insert(q.end(), VesselResultNames().begin(), VesselResultNames().end());
   return q;
 }
 
@@ -697,6 +698,9 @@ std::string GasDesign::WaitOf(int stage) const {
 }
 
 DesignValue GasDesign::Get(std::string_view name) const {
+  if (std::optional<DesignValue> vessel =
+          VesselResult(B.Vessel, B.Liquid.FluidEntered, B.Liquid.LiquidVolume, name))
+    return *vessel;
   // Every name once: a liquid input (row + 6 x column), a gas page input (100 + field) or a
   // result (1000 + its place).
   static const std::unordered_map<std::string_view, int> kWhere = [] {

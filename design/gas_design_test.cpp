@@ -17,7 +17,6 @@
 #include "gasmixer/gas_test_fixture.h"
 #include "gasmixer/gassed_agitator.h"
 #include "gasmixer/upper_agitator.h"
-#include "vessel/thickness.h"
 
 namespace {
 
@@ -217,7 +216,8 @@ TEST_F(GasDesignTest, VesselCommandsGiveTheRecordTheMenuGives) {
                {"CorrosionAllowance", 0.125},
                {"PlateDensity", 0.283}});
     EXPECT_EQ(d.Blocks().Vessel.VesselDiameter, 61.0);
-    EXPECT_NEAR(VesselWeight(d.Blocks().Vessel, 17500, 0.85, 0.125, 150), 2384.5, 0.05);
+    EXPECT_NEAR(d.Get("VesselWeight").Value, 2384.5, 0.05);
+    EXPECT_NEAR(d.Get("ShellThickness").Value, 0.4344, 0.00005);
     for (auto [name, value] : c.entries) ASSERT_EQ(d.Set(name, value), "") << name;
     ASSERT_EQ(d.Recompute(), "");
     EXPECT_EQ(d.Record(), GasCaseRecord(GasCaseOf(state)));

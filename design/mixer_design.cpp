@@ -126,6 +126,8 @@ const std::vector<DesignQuantity>& AllResults() {
       v.push_back({name, "in"});
     for (const DesignQuantity& q : kShaftResults)
       if (q.Name != "ShaftTorque") v.push_back(q);  // the agitator page's torque is the same
+    for (const DesignQuantity& q : VesselResultNames())
+      if (q.Name != "TotalVolume") v.push_back(q);  // the fluid page's total is the same
     return v;
   }();
   return all;
@@ -361,6 +363,9 @@ DesignValue MixerDesign::Get(std::string_view name) const {
     };
     return ValueOf(*byField[i]);
   }
+  if (std::optional<DesignValue> vessel =
+          VesselResult(c.Vessel, c.Fluid.FluidEntered, c.Fluid.LiquidVolume, name))
+    return *vessel;
   if (int i = IndexOf(kAgitatorResults, name); i >= 0) {
     if (!AgitatorGate(c).empty()) return {{}, "waits for the vessel and the fluid"};
     if (!c.Agitator.TypeEntered) return {{}, "waits for the impeller type"};

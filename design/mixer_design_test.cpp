@@ -142,6 +142,9 @@ TEST_F(MixerDesignTest, VesselCommandsGiveTheVesselTheMenuGives) {
     EXPECT_EQ(v.VesselDiameter, 61.0);
     EXPECT_EQ(v.StraightSide, 59.0);
     EXPECT_NEAR(v.HeadThickness, 0.4329, 0.00005);
+    EXPECT_NEAR(design.Get("ShellThickness").Value, 0.4344, 0.00005);
+    EXPECT_NEAR(design.Get("VesselWeight").Value, 2384.5, 0.05);
+    EXPECT_NEAR(design.Get("TotalVolumeGallons").Value, 1003.6, 0.05);
     for (auto [name, value] : c.entries) ASSERT_EQ(design.Set(name, value), "") << name;
     design.Recompute();
     EXPECT_EQ(design.Record(), BuildCaseRecord(blocks.Vessel, blocks.Fluid, blocks.Agitator));
@@ -159,6 +162,7 @@ TEST_F(MixerDesignTest, VesselInputsRefusedOrWaitingAndAChangeClearsTheAgitator)
   ASSERT_EQ(design.Set("TotalVolume", 500), "");
   design.Recompute();  // the first entry waits for the ratio and the head
   EXPECT_FALSE(design.Case().Vessel.VesselEntered);
+  EXPECT_EQ(design.Get("VesselWeight").Reason, "waits for the vessel");
 
   agitator.AgitatorDone = true;
   MixerDesign entered = MixerDesign::FromCase(Blocks());

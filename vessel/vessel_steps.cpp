@@ -34,6 +34,30 @@ constexpr DesignQuantity kVesselInputs[] = {
 };
 constexpr int kFirstPlateInput = 5;
 
+constexpr DesignQuantity kVesselResults[] = {
+    {"DesignPressure", "psi"},
+    {"VesselDiameter", "in"},
+    {"TotalVolume", "gal"},
+    {"StraightSide", "in"},
+    {"StraightSideOverDiameter", "-"},
+    {"CrossSectionArea", "ft²"},
+    {"HeadsVolumeCubicFeet", "ft³"},
+    {"HeadsVolume", "gal"},
+    {"HeadsArea", "ft²"},
+    {"ShellVolume", "ft³"},
+    {"ShellVolumeGallons", "gal"},
+    {"ShellArea", "ft²"},
+    {"TotalVolumeCubicFeet", "ft³"},
+    {"TotalVolumeGallons", "gal"},
+    {"TotalArea", "ft²"},
+    {"HeadDepth", "in"},
+    {"ShellThickness", "in"},
+    {"VesselWeight", "lb"},
+    {"HeadThickness", "in"},
+    {"BaffleWidth", "in"},
+    {"BaffleClearance", "in"},
+};
+
 }  // namespace
 
 void ResetVesselValues(VesselData& vessel) {
@@ -181,6 +205,41 @@ VesselSummary ComputeVesselSummary(VesselData& vessel, bool fluidEntered, Real l
                                      .Value = D / 72.0,
                                      .Unit = "in"});
   return r;
+}
+
+std::span<const DesignQuantity> VesselResultNames() { return kVesselResults; }
+
+std::optional<DesignValue> VesselResult(const VesselData& vessel, bool fluidEntered,
+                                        Real liquidVolume, std::string_view name) {
+  int i = 0;
+  while (i < static_cast<int>(std::size(kVesselResults)) && kVesselResults[i].Name != name) ++i;
+  if (i == static_cast<int>(std::size(kVesselResults))) return std::nullopt;
+  if (!vessel.VesselEntered) return DesignValue{{}, "waits for the vessel"};
+  VesselData v = vessel;
+  const VesselSummary r = ComputeVesselSummary(v, fluidEntered, liquidVolume);
+  const Real values[] = {r.DesignPressure,
+                         v.VesselDiameter,
+                         r.TotalVolume,
+                         v.StraightSide,
+                         r.HeightRatio,
+                         v.CrossSectionArea,
+                         r.HeadsVolumeCubicFeet,
+                         r.HeadsVolume,
+                         r.HeadsArea,
+                         v.ShellVolume,
+                         r.ShellVolumeGallons,
+                         v.ShellArea,
+                         r.TotalVolumeCubicFeet,
+                         r.TotalVolume,
+                         r.TotalArea,
+                         v.HeadDepth,
+                         r.ShellThickness,
+                         r.Weight,
+                         v.HeadThickness,
+                         r.BaffleWidth,
+                         r.BaffleClearance};
+  static_assert(std::size(values) == std::size(kVesselResults));
+  return DesignValue{Real48(values[i]), ""};
 }
 
 std::span<const DesignQuantity> VesselInputs::Names() { return kVesselInputs; }

@@ -82,6 +82,12 @@ struct VesselSummary {
 VesselSummary ComputeVesselSummary(VesselData& vessel, bool fluidEntered, Real liquidVolume,
                                    CalculationTrace* trace = nullptr);
 
+// The vessel page's numbers by the names casetool's reports give them, worked out on a copy of
+// the vessel as the summary works them; nullopt for a name that is none of them.
+std::span<const DesignQuantity> VesselResultNames();
+std::optional<DesignValue> VesselResult(const VesselData& vessel, bool fluidEntered,
+                                        Real liquidVolume, std::string_view name);
+
 // The vessel's inputs by name, in the units of the vessel page, held until Run applies them as
 // the commands that take them do: the first entry once the volume, the ratio and the head type
 // are all given, and after it C)ase for the title, D)esign for the volume, the ratio and the
