@@ -152,6 +152,23 @@ TEST_F(MixerDesignTest, VesselCommandsGiveTheVesselTheMenuGives) {
   EXPECT_EQ(MixerDesign::AtStart().Case().Vessel.HeadTypeCode, 0);
 }
 
+// A flat-bottomed vessel loaded with a pressure of its own is unpressurised by the menu's entry
+// and by the design's next vessel command alike.
+TEST_F(MixerDesignTest, LoadedFlatBottomIsUnpressurised) {
+  MixerCase loaded = MixerDesign::AtStart().Case();
+  ASSERT_TRUE(Run("Flat\r1000\r1.0\r1\r\r17500\r.85\r.125\r.283\rA",
+                  [&] { VesselMenu(forms, loaded.Vessel, kMixerVesselMenu, false, 0); }));
+  loaded.Vessel.DesignPressure = 150;  // as a record written elsewhere may hold it
+  MixerCase menu = loaded;
+  ASSERT_TRUE(Run("A", [&] { VesselMenu(forms, menu.Vessel, kMixerVesselMenu, false, 0); }));
+  EXPECT_EQ(menu.Vessel.DesignPressure, Real48(kFlatBottomPressure));
+
+  MixerDesign design = MixerDesign::FromCase(loaded);
+  ASSERT_EQ(design.SetText("CaseTitle", "Flat"), "");  // C)ase leaves the pressure be
+  design.Recompute();
+  EXPECT_EQ(design.Record(), BuildCaseRecord(menu.Vessel, menu.Fluid, menu.Agitator));
+}
+
 TEST_F(MixerDesignTest, VesselInputsRefusedOrWaitingAndAChangeClearsTheAgitator) {
   MixerDesign design = MixerDesign::AtStart();
   EXPECT_EQ(design.Set("HeadTypeCode", 5), "the head type is a code of 1 to 4");

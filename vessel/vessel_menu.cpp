@@ -250,6 +250,7 @@ void VesselMenu(FormsState& forms, VesselData& vessel, const VesselMenuSetup& se
     EditMaterialData(d);
     FillVesselPage(forms, vessel, fluidEntered, liquidVolume);
   } else {
+    UnpressuriseFlatBottom(vessel);
     forms.CurrentPage = kVesselPage;
   }
   for (;;) {

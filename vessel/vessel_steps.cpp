@@ -17,10 +17,6 @@ void TakeHeadType(VesselData& vessel, char code) {
   vessel.HeadTypeCode = code;
 }
 
-void UnpressuriseFlatBottom(VesselData& vessel) {
-  if (vessel.HeadTypeCode == '1') vessel.DesignPressure = kFlatBottomPressure;
-}
-
 constexpr DesignQuantity kVesselInputs[] = {
     {"CaseTitle", "-", true},
     {"TotalVolume", "gal", true},
@@ -59,6 +55,10 @@ constexpr DesignQuantity kVesselResults[] = {
 };
 
 }  // namespace
+
+void UnpressuriseFlatBottom(VesselData& vessel) {
+  if (vessel.HeadTypeCode == '1') vessel.DesignPressure = kFlatBottomPressure;
+}
 
 void ResetVesselValues(VesselData& vessel) {
   vessel.DesignPressure = 0.01;
@@ -309,6 +309,7 @@ bool VesselInputs::Run(VesselData& vessel, bool fluidEntered, Real liquidVolume,
                  .DesignPressure = Pressure_ ? std::optional<Real>(*Pressure_) : std::nullopt,
                  .Plate = plate()});
   } else {
+    UnpressuriseFlatBottom(vessel);  // as the menu's entry leaves a loaded vessel
     if (Title_) TakeCaseTitle(vessel, *Title_);
     if (Volume_ || Ratio_ || Head_) {
       // D)esign starts from the page as the summary left it.

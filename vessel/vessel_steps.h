@@ -24,6 +24,11 @@ struct VesselData;
 inline constexpr double kFlatBottomPressure = 0.00001;  // psi
 inline constexpr int kCaseTitleWidth = 59;              // what the vessel page takes of a title
 
+// A flat bottom's design pressure, 0.00001 psi; other heads keep theirs. Every step below that
+// chooses the head or takes the pressure runs it, and the menu runs it on entry for a vessel
+// loaded from a case.
+void UnpressuriseFlatBottom(VesselData& vessel);
+
 // The placeholder values of a vessel not yet defined: small, never zero, so that every
 // division stays defined; no head chosen, no title.
 void ResetVesselValues(VesselData& vessel);
