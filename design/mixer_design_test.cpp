@@ -126,6 +126,13 @@ TEST_F(MixerDesignTest, VesselCommandsGiveTheVesselTheMenuGives) {
        {{"TotalVolume", 2000}, {"StraightSideOverDiameter", 2}, {"HeadTypeCode", 4}}},
       {"W75\r\r\r\r\r", {{"DesignPressure", 75}}},
       {"W\r20000\r\r0.25\r\r", {{"AllowableStress", 20000}, {"CorrosionAllowance", 0.25}}},
+      {"R60\r70\r3\r", {{"VesselDiameter", 60}, {"StraightSide", 70}}},
+      {"R\r48.5\r1\r", {{"StraightSide", 48.5}, {"HeadTypeCode", 1}}},  // flat: unpressurised
+      {"D2000\r2\r4\rR66\r\r4\r",
+       {{"TotalVolume", 2000},
+        {"StraightSideOverDiameter", 2},
+        {"HeadTypeCode", 4},
+        {"VesselDiameter", 66}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -173,6 +180,8 @@ TEST_F(MixerDesignTest, VesselInputsRefusedOrWaitingAndAChangeClearsTheAgitator)
   MixerDesign design = MixerDesign::AtStart();
   EXPECT_EQ(design.Set("HeadTypeCode", 5), "the head type is a code of 1 to 4");
   EXPECT_EQ(design.Set("TotalVolume", 0), "TotalVolume must be above zero");
+  EXPECT_EQ(design.Set("VesselDiameter", 0), "VesselDiameter must be above zero");
+  EXPECT_EQ(design.Set("StraightSide", -1), "StraightSide must be above zero");
   EXPECT_EQ(design.SetText("CaseTitle", std::string(60, 'x')),
             "the case title takes at most 59 characters");
   EXPECT_EQ(design.SetText("Nothing", "x"), "no text input named Nothing");

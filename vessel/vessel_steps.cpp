@@ -27,8 +27,11 @@ constexpr DesignQuantity kVesselInputs[] = {
     {"JointEfficiency", "-", true},
     {"CorrosionAllowance", "in", true},
     {"PlateDensity", "lb/in³", true},
+    {"VesselDiameter", "in", true},
+    {"StraightSide", "in", true},
 };
 constexpr int kFirstPlateInput = 5;
+constexpr int kPlateInputs = 4;
 
 constexpr DesignQuantity kVesselResults[] = {
     {"DesignPressure", "psi"},
@@ -245,9 +248,13 @@ std::optional<DesignValue> VesselResult(const VesselData& vessel, bool fluidEnte
 std::span<const DesignQuantity> VesselInputs::Names() { return kVesselInputs; }
 
 std::optional<std::string> VesselInputs::Set(std::string_view name, Real value) {
-  if (name == "TotalVolume" || name == "StraightSideOverDiameter") {
+  if (name == "TotalVolume" || name == "StraightSideOverDiameter" || name == "VesselDiameter" ||
+      name == "StraightSide") {
     if (!(value > 0)) return std::string(name) + " must be above zero";
-    (name == "TotalVolume" ? Volume_ : Ratio_) = Real48(value);
+    (name == "TotalVolume"                ? Volume_
+     : name == "StraightSideOverDiameter" ? Ratio_
+     : name == "VesselDiameter"           ? Diameter_
+                                          : StraightSide_) = Real48(value);
   } else if (name == "HeadTypeCode") {
     // The head type page takes a code 1 to 4, and nothing else.
     if (value != static_cast<int>(value) || !IsHeadTypeCode(static_cast<char>('0' + value)))
@@ -256,7 +263,7 @@ std::optional<std::string> VesselInputs::Set(std::string_view name, Real value) 
   } else if (name == "DesignPressure") {
     Pressure_ = Real48(value);
   } else {
-    for (int i = kFirstPlateInput; i < static_cast<int>(std::size(kVesselInputs)); ++i) {
+    for (int i = kFirstPlateInput; i < kFirstPlateInput + kPlateInputs; ++i) {
       if (kVesselInputs[i].Name != name) continue;
       Plate_[i - kFirstPlateInput] = Real48(value);
       PlateSet_ = true;
@@ -311,7 +318,7 @@ bool VesselInputs::Run(VesselData& vessel, bool fluidEntered, Real liquidVolume,
   } else {
     UnpressuriseFlatBottom(vessel);  // as the menu's entry leaves a loaded vessel
     if (Title_) TakeCaseTitle(vessel, *Title_);
-    if (Volume_ || Ratio_ || Head_) {
+    if (Volume_ || Ratio_ || (Head_ && !Rating())) {
       // D)esign starts from the page as the summary left it.
       const VesselSummary shown = ComputeVesselSummary(vessel, fluidEntered, liquidVolume);
       DesignVessel(vessel, Volume_ ? *Volume_ : Real48(shown.TotalVolume),
@@ -322,6 +329,12 @@ bool VesselInputs::Run(VesselData& vessel, bool fluidEntered, Real liquidVolume,
       if (Pressure_) TakeDesignPressure(vessel, *Pressure_);
       TakePlateData(vessel, plate());
     }
+  }
+  if (Rating()) {
+    // R)ating: what was not given as the page shows it, the head type asked anew.
+    RateVessel(vessel, Diameter_.value_or(vessel.VesselDiameter),
+               StraightSide_.value_or(vessel.StraightSide),
+               Head_ && !(Volume_ || Ratio_) ? *Head_ : vessel.HeadTypeCode);
   }
   ComputeVesselSummary(vessel, fluidEntered, liquidVolume, trace);
   *this = VesselInputs();

@@ -96,7 +96,9 @@ std::optional<DesignValue> VesselResult(const VesselData& vessel, bool fluidEnte
 // The vessel's inputs by name, in the units of the vessel page, held until Run applies them as
 // the commands that take them do: the first entry once the volume, the ratio and the head type
 // are all given, and after it C)ase for the title, D)esign for the volume, the ratio and the
-// head (the others as the page shows them), W)eight for the pressure and the plate data; then
+// head (the others as the page shows them), W)eight for the pressure and the plate data, then
+// R)ating for the diameter and the straight side (the other as the page shows it, with the head
+// type set, unless D)esign took it, or else the vessel's own); then
 // the summary, as the page is shown after every command.
 class VesselInputs {
  public:
@@ -104,7 +106,9 @@ class VesselInputs {
   // nullopt when name is no vessel input; otherwise empty when taken, or the refusal.
   std::optional<std::string> Set(std::string_view name, Real value);
   std::optional<std::string> SetText(std::string_view name, std::string_view text);
-  bool Pending() const { return Title_ || Volume_ || Ratio_ || Head_ || Pressure_ || PlateSet_; }
+  bool Pending() const {
+    return Title_ || Volume_ || Ratio_ || Head_ || Pressure_ || PlateSet_ || Rating();
+  }
   // Applies what was set; false (the inputs kept) while a vessel not yet entered lacks the
   // volume, the ratio or the head type: Waiting() then says which.
   bool Run(VesselData& vessel, bool fluidEntered, Real liquidVolume,
@@ -113,7 +117,9 @@ class VesselInputs {
 
  private:
   std::optional<std::string> Title_;
-  std::optional<Real48> Volume_, Ratio_, Pressure_;
+  bool Rating() const { return Diameter_ || StraightSide_; }
+
+  std::optional<Real48> Volume_, Ratio_, Pressure_, Diameter_, StraightSide_;
   std::optional<char> Head_;
   std::optional<Real48> Plate_[4];
   bool PlateSet_ = false;
