@@ -35,6 +35,19 @@ constexpr std::string_view kGasInputNames[12] = {
     "OutletMolarFlow",       "GasDiffusivityTimes100000",
     "InletMolWeight",        "OutletMolWeight"};
 
+// The inputs of option 3's calculator pages: F2's (Henry's constant) and F1's (the
+// diffusivity), in the order of GasAuxMember.
+Real48* GasAuxMember(GasAuxBlock& aux, int i) {
+  Real48* members[] = {&aux.GasSolubility,    &aux.HenryTemperature,  &aux.DiffusionTemperature,
+                       &aux.SolventViscosity, &aux.AssociationFactor, &aux.SolventMolWeight,
+                       &aux.SoluteMolarVolume};
+  return members[i];
+}
+constexpr std::string_view kGasAuxNames[] = {
+    "GasSolubility",     "HenryTemperature", "DiffusionTemperature", "SolventViscosity",
+    "AssociationFactor", "SolventMolWeight", "SoluteMolarVolume"};
+constexpr int kHenryInputs = 2;  // the first two are F2's
+
 constexpr DesignQuantity kInputs[] = {
     {"FirstLiquid.Volume", "gal", true},
     {"FirstLiquid.Density", "lb/ft³", true},
@@ -59,6 +72,13 @@ constexpr DesignQuantity kInputs[] = {
     {"GasDiffusivityTimes100000", "10⁻⁵ cm²/s", true},
     {"InletMolWeight", "lb/lb-mol", true},
     {"OutletMolWeight", "lb/lb-mol", true},
+    {"GasSolubility", "-", true},  // F2: ft³ of gas (1 atm) per ft³ of liquid
+    {"HenryTemperature", "°F", true},
+    {"DiffusionTemperature", "°F", true},  // F1, which starts from the gas and the mixture
+    {"SolventViscosity", "cP", true},
+    {"AssociationFactor", "-", true},
+    {"SolventMolWeight", "lb/lb-mol", true},
+    {"SoluteMolarVolume", "cm³/g-mol", true},
     {"BubbleDiameter", "in", true},  // B)ubble size; 0 is taken as 0.125 in
     {"HoldupMethod", "-", true},     // S)ystem: 0 the air-water curve, 1 the liquid's properties
     {"PowerPerVolume", "HP/1000 gal", true},
@@ -441,6 +461,31 @@ std::string GasDesign::Set(std::string_view name, Real value) {
     GasTyped = true;
     return "";
   }
+  // F2 and F1 on page 6: the value typed on the calculator page, the page passed through (its
+  // result into the gas, and onto page 6 as F10 brings it back).
+  for (int i = 0; i < static_cast<int>(std::size(kGasAuxNames)); ++i) {
+    if (name != kGasAuxNames[i]) continue;
+    if (!GasGate().empty()) return std::string(GasGate());
+    if (!GasTyped) GasFields = B.Gas.GasEntered ? GasPageInputs(B.Gas) : GasInputFields{};
+    GasTyped = true;
+    GasAuxBlock& aux = B.GasAux;
+    if (i < kHenryInputs) {
+      *GasAuxMember(aux, i) = value;
+      if (ComputeHenryStep(aux, B.Gas.HenryConstant))
+        GasFields[kHenryField - 1] = B.Gas.HenryConstant * 0.0001;
+      return "";
+    }
+    // F1 opens with the gas's temperature and the mixture's viscosity.
+    if (!DiffusivityPageOpen) {
+      aux.DiffusionTemperature = B.Gas.GasTemperature;
+      aux.SolventViscosity = B.Liquid.MixtureViscosity;
+      DiffusivityPageOpen = true;
+    }
+    *GasAuxMember(aux, i) = value;
+    if (ComputeDiffusivityStep(aux, B.Gas))
+      GasFields[kDiffusivityField - 1] = B.Gas.GasDiffusivity * 100000.0;
+    return "";
+  }
 
   if (name == "BubbleDiameter" || name == "HoldupMethod") {
     if (!GasGate().empty()) return std::string(GasGate());
@@ -590,6 +635,7 @@ bool GasDesign::RecomputeGas(bool upstream, CalculationTrace* trace) {
   HoldupEntry.reset();
   const bool typed = GasTyped;
   GasTyped = false;
+  DiffusivityPageOpen = false;
   if (!typed && !menu && !upstream) return false;
   if (!GasGate().empty()) return false;
   if (!B.Gas.GasEntered && !typed) return false;
@@ -701,8 +747,8 @@ DesignValue GasDesign::Get(std::string_view name) const {
   if (std::optional<DesignValue> vessel =
           VesselResult(B.Vessel, B.Liquid.FluidEntered, B.Liquid.LiquidVolume, name))
     return *vessel;
-  // Every name once: a liquid input (row + 6 x column), a gas page input (100 + field) or a
-  // result (1000 + its place).
+  // Every name once: a liquid input (row + 6 x column), a gas page input (100 + field), an
+  // input of F1's or F2's page (200 + its place) or a result (1000 + its place).
   static const std::unordered_map<std::string_view, int> kWhere = [] {
     static std::vector<std::string> liquidNames;
     std::unordered_map<std::string_view, int> where;
@@ -713,6 +759,8 @@ DesignValue GasDesign::Get(std::string_view name) const {
     for (int i = 0; i < 12; ++i) where.emplace(liquidNames[i], i);
     for (int n = 1; n <= 12; ++n)
       if (n != 2) where.emplace(kGasInputNames[n - 1], 100 + n);
+    for (std::size_t i = 0; i < std::size(kGasAuxNames); ++i)
+      where.emplace(kGasAuxNames[i], 200 + static_cast<int>(i));
     for (std::size_t i = 0; i < std::size(kResults); ++i)
       where.emplace(kResults[i].Quantity.Name, 1000 + static_cast<int>(i));
     return where;
@@ -724,6 +772,10 @@ DesignValue GasDesign::Get(std::string_view name) const {
   if (at < 12) {
     LiquidRecord liquid = at < 6 ? B.Liquid.FirstLiquid : B.Liquid.SecondLiquid;
     return {*LiquidMember(liquid, at % 6), LiquidWait()};
+  }
+  if (at >= 200 && at < 1000) {
+    GasAuxBlock aux = B.GasAux;
+    return {*GasAuxMember(aux, at - 200), ""};
   }
   if (at < 1000) return {GasPageInputs(B.Gas)[at - 101], GasWait()};
   const ResultEntry& r = kResults[at - 1000];

@@ -133,6 +133,7 @@ class GasDesign {
   std::optional<Real48> BubbleEntry;  // B)ubble size
   std::optional<int> HoldupEntry;     // S)ystem
   GasInputFields GasFields{};
+  bool DiffusivityPageOpen = false;  // F1's page holds its inputs this round
   AgitatorEntry Agitator = AgitatorEntry::None;
   Real48 ChosenPowerPerVolume = Real48::Invalid();  // page 10's choice
   int BladeCount = 6;                               // page 13, as it is always offered

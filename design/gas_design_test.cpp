@@ -157,6 +157,59 @@ TEST_F(GasDesignTest, BubbleSizeAndSystemHoldupAsTheGasMenuTakesThem) {
   EXPECT_EQ(d.Set("HoldupMethod", 2), " The holdup method is 0 (air-water) or 1 (system)");
 }
 
+// F2 on page 6's Henry field (solubility 0.2 at 100 F: 560 x 359 / 492 / 0.2 = 2043.09
+// atm ft3/lb-mol) and F1 on its diffusivity field (water and oxygen, phi 2.6, M 18, 1 cP, Vm
+// 25.6 at 100 F: 2.25074E-5 cm2/s, the gas's stored temperature and the mixture's viscosity
+// F1 starts from), each result brought back to page 6 and taken with it.
+TEST_F(GasDesignTest, CalculatorPagesAsOption3TypesThem) {
+  ASSERT_TRUE(RunMenu(kVesselKeys));
+  const GasCaseBlocks vessel = state;
+  const struct {
+    const char* keys;  // F1's page
+    std::vector<std::pair<const char*, Real>> entries;
+    Real diffusivity;  // cm2/s
+  } kCases[] = {
+      {"77\r0.894\r2.6\r18\r25.6\r",
+       {{"DiffusionTemperature", 77},
+        {"SolventViscosity", 0.894},
+        {"AssociationFactor", 2.6},
+        {"SolventMolWeight", 18},
+        {"SoluteMolarVolume", 25.6}},
+       2.414209e-5},  // 298.33 K, 0.894 cP
+      {"\r\r2.6\r18\r25.6\r",
+       {{"AssociationFactor", 2.6}, {"SolventMolWeight", 18}, {"SoluteMolarVolume", 25.6}},
+       2.2507445e-5},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.keys);
+    static_cast<GasCaseBlocks&>(state) = vessel;
+    ASSERT_TRUE(
+        RunMenu(std::string("2\r2500\r1.0\r1.0\r{F10}A3\r68\r14.7\r{F2}0.2\r100\r{F10}\r21\r19\r"
+                            "1.0\r10\r9.75\r{F1}") +
+                c.keys + "{F10}\r28.97\r28.9\r{F10}A"));
+    GasDesign d(vessel);
+    SetAll(d, {{"FirstLiquid.Volume", 2500},
+               {"FirstLiquid.Density", 1.0},
+               {"FirstLiquid.Viscosity", 1.0}});
+    for (auto [name, value] : c.entries) ASSERT_EQ(d.Set(name, value), "") << name;
+    SetAll(d, {{"GasTemperature", 68},
+               {"TopPressure", 14.7},
+               {"GasSolubility", 0.2},
+               {"HenryTemperature", 100},
+               {"InletMolePercent", 21},
+               {"OutletMolePercent", 19},
+               {"CompressibilityFactor", 1.0},
+               {"InletMolarFlow", 10},
+               {"OutletMolarFlow", 9.75},
+               {"InletMolWeight", 28.97},
+               {"OutletMolWeight", 28.9}});
+    EXPECT_EQ(d.Record(), GasCaseRecord(GasCaseOf(state)));
+    EXPECT_NEAR(d.Get("HenryConstantOver10000").Value, 0.20430894, 1e-8);
+    EXPECT_NEAR(d.Blocks().Gas.GasDiffusivity, c.diffusivity, 1e-11);
+    EXPECT_EQ(d.Get("SolventMolWeight").Value.Get(), 18.0L);
+  }
+}
+
 // The commands entered again with nothing typed, each followed by the commands after it (as a
 // revisit on the design runs them): option 2 brings the level back to the liquid level's rule
 // (page 8 kept the heat transfer's) until option 4 takes it again, option 3 retakes the gas,

@@ -45,6 +45,8 @@ void TakeLoadedBlocks(const std::vector<std::uint8_t>& record, GasCaseBlocks& bl
 // top pressure, Henry's constant x 0.0001, the two mole fractions x 100, Z, the two molar
 // flows, the diffusivity x 100000 and the two molecular weights.
 using GasInputFields = std::array<Real48, 12>;
+inline constexpr int kHenryField = 4;         // HenryConstant x 0.0001, from F2's page too
+inline constexpr int kDiffusivityField = 10;  // GasDiffusivity x 100000, from F1's page too
 GasInputFields GasPageInputs(const GasBlock& gas, CalculationTrace* trace = nullptr);
 // The gas inputs from those fields (with the page's scalings), the sparger pressure from the
 // liquid head, Z (0 or above 2 taken as 1.0), the correlation bubble diameter (never below

@@ -20,9 +20,7 @@ namespace {
 // codes some keyboards send for the keypad.
 const std::string kGasKeys = "\x1b\xf1\xf2\xfb\xfc\xfd\xfe";
 
-constexpr int kHenryField = 4;         // page 6: HenryConstant x 0.0001
-constexpr int kDiffusivityField = 10;  // page 6: GasDiffusivity x 100000
-constexpr int kNoteRow = 24;           // below the gas page's text
+constexpr int kNoteRow = 24;  // below the gas page's text
 
 // Up and Left go back one step, every other key forward; the steps wrap.
 int NextGasStep(int step, std::uint8_t key, int stepCount) {
@@ -166,12 +164,9 @@ bool EnterDiffusivity(FormsState& forms, GasBlock& gas, GasAuxBlock& aux,
     aux.AssociationFactor = page.GetReal(3);
     aux.SolventMolWeight = page.GetReal(4);
     aux.SoluteMolarVolume = page.GetReal(5);
-    aux.DiffusivityResult =
-        WilkeChangDiffusivity(aux.DiffusionTemperature, aux.AssociationFactor, aux.SolventMolWeight,
-                              aux.SolventViscosity, aux.SoluteMolarVolume);
+    const bool valid = ComputeDiffusivityStep(aux, gas);
     page.SetReal(6, aux.DiffusivityResult * 100000.0);
-    if (aux.DiffusivityResult.IsValid()) {
-      gas.GasDiffusivity = aux.DiffusivityResult;
+    if (valid) {
       computed = true;
       ShowMessage(forms.Screen, "Press F10 Key to Return");
     } else {
@@ -191,11 +186,10 @@ bool EnterHenryConstant(FormsState& forms, GasAuxBlock& aux, Real48& H) {
   bool computed = false;
   EditAuxiliaryPage(forms, kHenryPage, true, [&]() {
     aux.GasSolubility = page.GetReal(1);
-    aux.HenryResult = HenryConstantOf(aux.GasSolubility, page.GetReal(2));
     aux.HenryTemperature = page.GetReal(2);
+    const bool valid = ComputeHenryStep(aux, H);
     page.SetReal(3, aux.HenryResult);
-    if (aux.HenryResult.IsValid()) {
-      H = aux.HenryResult;
+    if (valid) {
       computed = true;
       ShowMessage(forms.Screen, "Press F10 Key to Return");
     } else {

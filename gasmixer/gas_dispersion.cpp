@@ -166,6 +166,22 @@ Real HenryConstantOf(Real solubility, Real temperatureF) {
   return V / solubility;
 }
 
+bool ComputeDiffusivityStep(GasAuxBlock& aux, GasBlock& gas) {
+  aux.DiffusivityResult =
+      WilkeChangDiffusivity(aux.DiffusionTemperature, aux.AssociationFactor, aux.SolventMolWeight,
+                            aux.SolventViscosity, aux.SoluteMolarVolume);
+  if (!aux.DiffusivityResult.IsValid()) return false;
+  gas.GasDiffusivity = aux.DiffusivityResult;
+  return true;
+}
+
+bool ComputeHenryStep(GasAuxBlock& aux, Real48& H) {
+  aux.HenryResult = HenryConstantOf(aux.GasSolubility, aux.HenryTemperature);
+  if (!aux.HenryResult.IsValid()) return false;
+  H = aux.HenryResult;
+  return true;
+}
+
 const char* FlowRegimeOf(Real48 meanGasVelocity) {
   // A velocity with no value has no regime either: the field shows stars like a number.
   if (!meanGasVelocity.IsValid()) return "*********";

@@ -61,6 +61,14 @@ Real WilkeChangDiffusivity(Real temperatureF, Real associationFactor, Real solve
 // atm ft3 per lb-mol.
 Real HenryConstantOf(Real solubility, Real temperatureF);
 
+// The diffusivity page's computation after its last input: the Wilke-Chang diffusivity of the
+// inputs in aux into DiffusivityResult and, when there is one, into the gas (which otherwise
+// keeps the one it had). True when a diffusivity was computed.
+bool ComputeDiffusivityStep(GasAuxBlock& aux, GasBlock& gas);
+// The Henry page's: Henry's constant of aux's solubility and temperature into HenryResult and,
+// when there is one, into H. True when a constant was computed.
+bool ComputeHenryStep(GasAuxBlock& aux, Real48& H);
+
 // Every result of the gas block from its inputs, the liquid mixture and the vessel; each
 // result is stored (rounded as the case file holds it) before the next one reads it.
 void ComputeGasDispersion(GasBlock& gas, const LiquidBlock& liquid, const VesselBlock& vessel,
