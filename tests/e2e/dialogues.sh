@@ -9,6 +9,16 @@
 #                                          the count and the diameter (as shown) proposed and
 #                                          the position offered, then the speed; ends at the
 #                                          agitator menu
+#   e2e_data_directory C "$cases"          from the main menu: the data-directory command (C in
+#                                          vortane, 5 in sparvane), the folder typed; ends at
+#                                          the main menu (row 25 as "$menu")
+
+e2e_data_directory() {
+  e2e_enter "$1"
+  e2e_wait "CASE FILE DIRECTORY"
+  e2e_enter "$2"
+  e2e_wait_row 25 "$menu"
+}
 
 e2e_vessel() {
   e2e_wait "VESSEL DESIGN"

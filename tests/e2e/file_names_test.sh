@@ -6,6 +6,7 @@
 set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/dialogues.sh"
 
 menu="Select First Letter of Command--Press Enter--H for Help"
 
@@ -14,12 +15,7 @@ cases="$E2E_DIR/cases"
 mkdir "$cases"
 e2e_run "TERM=xterm-256color LANG=C.UTF-8" "$program"
 e2e_wait_row 25 "$menu"
-e2e_type C
-e2e_key Enter
-e2e_wait "CASE FILE DIRECTORY"
-e2e_type "$cases"
-e2e_key Enter
-e2e_wait_row 25 "$menu"
+e2e_data_directory C "$cases"
 
 # A vessel titled "Blend tank T-1", saved as tank.MIX and renamed behind the program's back.
 e2e_key Enter

@@ -20,10 +20,7 @@ option() {
 }
 
 change_directory() {
-  option 5
-  e2e_wait "CASE FILE DIRECTORY"
-  e2e_enter "$cases"
-  e2e_wait_row 25 "$menu"
+  e2e_data_directory 5 "$cases"
 }
 
 e2e_begin

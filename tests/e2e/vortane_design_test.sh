@@ -21,10 +21,7 @@ choose() {
 }
 
 change_directory() {
-  choose C
-  e2e_wait "CASE FILE DIRECTORY"
-  e2e_enter "$cases"
-  e2e_wait_row 25 "$menu"
+  e2e_data_directory C "$cases"
 }
 
 save_as() {

@@ -9,6 +9,7 @@ set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 library=$(dirname "$program")
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/dialogues.sh"
 
 menu="Select First Letter of Command--Press Enter--H for Help"
 
@@ -41,12 +42,7 @@ start_save() {
   clear_screen
   e2e_run "TERM=xterm-256color LANG=C.UTF-8" "$program"
   e2e_wait_row 25 "$menu"
-  e2e_type C
-  e2e_key Enter
-  e2e_wait "CASE FILE DIRECTORY"
-  e2e_type "$cases"
-  e2e_key Enter
-  e2e_wait_row 25 "$menu"
+  e2e_data_directory C "$cases"
   e2e_type S
   e2e_key Enter
   e2e_wait "SAVE THE CASE"
@@ -76,12 +72,7 @@ clear_screen
 e2e_type "env TERM=xterm-256color LANG=C.UTF-8 sh -c 'trap \"\" HUP; \"$program\"; echo \$? > hangup.status'"
 e2e_key Enter
 e2e_wait_row 25 "$menu"
-e2e_type C
-e2e_key Enter
-e2e_wait "CASE FILE DIRECTORY"
-e2e_type "$cases"
-e2e_key Enter
-e2e_wait_row 25 "$menu"
+e2e_data_directory C "$cases"
 e2e_type S
 e2e_key Enter
 e2e_wait "SAVE THE CASE"

@@ -7,6 +7,7 @@
 set -eu
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 . "$(dirname "$0")/harness.sh"
+. "$(dirname "$0")/dialogues.sh"
 
 menu="Select First Letter of Command--Press Enter--H for Help"
 
@@ -36,12 +37,7 @@ e2e_wait_row 25 "$menu"
 e2e_absent "MAIN MENU HELP"
 
 mkdir "$E2E_DIR/cases"
-e2e_type C
-e2e_key Enter
-e2e_wait "CASE FILE DIRECTORY"
-e2e_type "$E2E_DIR/cases"
-e2e_key Enter
-e2e_wait_row 25 "$menu"
+e2e_data_directory C "$E2E_DIR/cases"
 
 # Enter alone runs V)essel: 1000 gal at H/D 1 with 2 to 1 elliptical heads gives D 61 in and
 # H 59 in; 50 psi, the plate data as offered.
