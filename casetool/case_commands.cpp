@@ -223,8 +223,8 @@ int Sweep(const Command& c, std::ostream& out, std::ostream& err) {
   SweepRequest request;
   request.Json = c.Format == "json";
   for (const std::string& text : c.Varied) {
-    SweepAxis axis;
-    if (std::string reason = ParseSweepAxis(text, axis); !reason.empty())
+    GridAxis axis;
+    if (std::string reason = ParseGridAxis(text, axis); !reason.empty())
       return UsageError(err, reason);
     request.Axes.push_back(axis);
   }

@@ -1,7 +1,7 @@
 #pragma once
-// casetool sweep: a case of either program recomputed over a grid of one or two of its inputs,
-// one row per point, each row the design's values after the command that sets each input (as
-// R)pm, D)iameter, N)umber or F)luid set it) on the loaded case.
+// casetool sweep: a case of either program recomputed over a grid of one or two of its inputs
+// (explore/grid.h), one row per point, each row the design's values after the command that sets
+// each input (as R)pm, D)iameter, N)umber or F)luid set it) on the loaded case, as CSV or JSON.
 
 #include <cstdint>
 #include <iosfwd>
@@ -10,28 +10,12 @@
 #include <vector>
 
 #include "casetool/case_records.h"
+#include "explore/grid.h"
 #include "numcore/real48.h"
 
-// One input varied: its sweep name (`speed`), FROM, TO and the number of points, ends included.
-struct SweepAxis {
-  std::string Name;
-  Real From = 0;
-  Real To = 0;
-  int Points = 0;
-};
-
-// The most points of one axis.
-constexpr int kMostSweepPoints = 2000;
-
-// NAME=FROM:TO:N as --vary gives it; empty when taken, otherwise why not.
-std::string ParseSweepAxis(std::string_view text, SweepAxis& axis);
-
-// The point i of the axis (0 <= i < Points): FROM and TO exactly at the ends.
-Real SweepPoint(const SweepAxis& axis, int i);
-
 struct SweepRequest {
-  std::vector<SweepAxis> Axes;  // one or two; the last varies fastest
-  bool Json = false;            // CSV otherwise
+  std::vector<GridAxis> Axes;  // one or two (explore/grid.h); the last varies fastest
+  bool Json = false;           // CSV otherwise
   // The units of the output come here when they can be chosen: US customary for now.
 };
 
