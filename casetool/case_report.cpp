@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "design/units.h"
 #include "forms/console.h"
 #include "forms/cp437.h"
 #include "forms/page_records.h"
@@ -56,26 +57,6 @@ LibraryNames LibraryOf(CaseProgram program) {
   return program == CaseProgram::Mixer ? LibraryNames{"MIX.PIC", "mix.inp", 28}
                                        : LibraryNames{"GAS3.PIC", "gas3.inp", 29};
 }
-
-// The plain spellings of units the calculations record, and how casetool writes them.
-constexpr std::pair<std::string_view, std::string_view> kUnitSpellings[] = {
-    {"ft2", "ft²"},
-    {"ft3", "ft³"},
-    {"ft3/min", "ft³/min"},
-    {"ft2/ft3", "ft²/ft³"},
-    {"lb/ft3", "lb/ft³"},
-    {"lb/in3", "lb/in³"},
-    {"cm2/s", "cm²/s"},
-    {"Btu/lb F", "Btu/lb·°F"},
-    {"Btu/h ft F", "Btu/h·ft·°F"},
-    {"Btu/h ft2 F", "Btu/h·ft²·°F"},
-    {"in lbf", "in·lbf"},
-    {"ft lbf", "ft·lbf"},
-    {"F", "°F"},
-    {"R", "°R"},
-    {"atm ft3/lb-mol", "atm·ft³/lb-mol"},
-    {"per ft3", "lb-mol/h·ft³"},
-};
 
 // The length of the UTF-8 character that starts at text[i], or 0 when the bytes there are no
 // valid UTF-8 (a stray continuation byte, a sequence cut short, an overlong form, a surrogate,
@@ -286,12 +267,7 @@ std::string JsonUtf8(std::string_view utf8, bool* replaced) {
   return out + "\"";
 }
 
-std::string Utf8Unit(std::string_view unit) {
-  if (unit.empty()) return "-";
-  for (const auto& [plain, written] : kUnitSpellings)
-    if (unit == plain) return std::string(written);
-  return std::string(unit);
-}
+std::string Utf8Unit(std::string_view unit) { return std::string(Utf8UnitSpelling(unit)); }
 
 std::string JsonReal(Real48 value) {
   if (!value.IsValid()) return "null";
