@@ -466,7 +466,7 @@ Real MotorRating(Real P, CalculationTrace* trace) {
   // rating.
   Real required = Stored(P / 0.87L);
   while (required > kMotorRatings[i - 1] && i < kCount) ++i;
-  const bool above = required > kMotorRatings[kCount - 1];
+  const bool above = !WithinMotorRatings(P);
   Trace(trace, {.Quantity = "MotorRating",
                 .Formula = "rating({Pm})",
                 .Inputs = {{"P", P}, {"Pm", required}},
@@ -477,6 +477,8 @@ Real MotorRating(Real P, CalculationTrace* trace) {
                               : "the smallest standard rating not below Pm = P/0.87"});
   return kMotorRatings[i - 1];
 }
+
+bool WithinMotorRatings(Real P) { return Stored(P / 0.87L) <= std::end(kMotorRatings)[-1]; }
 
 HeatTransferInputs MixerHeatTransferInputs(const AgitatorData& agitator, const FluidData& fluid,
                                            const VesselData& vessel) {

@@ -108,6 +108,8 @@ void DefaultElevations(AgitatorData& agitator, Real Z, Real T);
 // The smallest standard motor, HP, not below P/0.87 (the motor's efficiency); 600 HP when
 // P/0.87 is above the table; none for a power with no value.
 Real MotorRating(Real P, CalculationTrace* trace = nullptr);
+// Whether a standard motor of the table gives P: P/0.87 not above the largest rating.
+bool WithinMotorRatings(Real P);
 
 // The heat-transfer inputs of the mixer: its Reynolds number and impeller, the mixture's
 // Prandtl number, conductivity and viscosity, the vessel and the batch volume.
