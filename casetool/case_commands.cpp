@@ -6,12 +6,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include "casetool/case_records.h"
 #include "casetool/case_report.h"
+#include "casetool/scaleup_command.h"
 #include "casetool/sweep.h"
+#include "design/units.h"
 #include "forms/screen_library.h"
 
 #ifndef TESSALY_VERSION
@@ -25,12 +28,14 @@ namespace {
 constexpr std::size_t kMostBytesRead = 65536;
 
 constexpr const char* kUsage =
-    "Usage: casetool report [--format text|json|print] FILE\n"
-    "       casetool basis [--format text|json] FILE\n"
+    "Usage: casetool report [--format text|json|print] [--units us|si] FILE\n"
+    "       casetool basis [--format text|json] [--units us|si] FILE\n"
     "       casetool dump FILE\n"
     "       casetool check FILE...\n"
     "       casetool sweep --vary NAME=FROM:TO:N [--vary NAME=FROM:TO:N] [--format csv|json]\n"
-    "                FILE\n"
+    "                [--units us|si] FILE\n"
+    "       casetool scaleup FILE --volume GAL --rule pv|tip|blend|reynolds|torque\n"
+    "                --out NEW.MIX|NEW.GAS\n"
     "       casetool --help | --version\n";
 
 constexpr const char* kHelp =
@@ -53,11 +58,21 @@ constexpr const char* kHelp =
     "                point with the agitator page's results (and the shaft's, where the case\n"
     "                has one), as CSV (the default) or JSON; NAME is speed, diameter, count or\n"
     "                volume for a .MIX case, speed, diameter, gasflow or volume for a .GAS case\n"
+    "  scaleup FILE  the case carried to a batch of GAL gal and written to NEW: the vessel\n"
+    "                sized by D)esign at the same H/D and head type, the agitator's lengths\n"
+    "                scaled with the vessel, the speed that keeps the rule's quantity (pv power\n"
+    "                per volume, tip speed, blend time, Reynolds number, torque per volume);\n"
+    "                a .GAS case's gas feed at the same superficial velocity; the old and new\n"
+    "                designs side by side with the ratio of each result\n"
     "\n"
     "Options:\n"
     "  --format FORMAT  text (the default) or json for report and basis; print for report;\n"
     "                   csv (the default) or json for sweep\n"
     "  --vary NAME=FROM:TO:N  an input of sweep and its points (once or twice)\n"
+    "  --units SYSTEM   us or si for report, basis and sweep: every value in its US unit (the\n"
+    "                   units the case file holds) or its SI unit; sweep's FROM and TO in the\n"
+    "                   same units; the default is TESSALY_UNITS (us or si), otherwise us\n"
+    "  --volume GAL, --rule RULE, --out NEW  the new batch, the rule and the file of scaleup\n"
     "  -h, --help       this text\n"
     "  --version        the version of the suite\n"
     "  --               the end of the options: what follows are file names\n"
@@ -76,7 +91,8 @@ struct Command {
   std::string Name;
   std::string Format = "text";
   std::vector<std::string> Files;
-  std::vector<std::string> Varied;  // --vary of sweep, in their order
+  std::vector<std::string> Varied;    // --vary of sweep, in their order
+  UnitSystem Units = UnitSystem::Us;  // --units, or TESSALY_UNITS
 };
 
 int UsageError(std::ostream& err, const std::string& reason) {
@@ -173,8 +189,8 @@ int Dump(const Command& c, std::ostream& out, std::ostream& err) {
   return kExitNotACase;
 }
 
-// The file opened as a valid case of one program (RecordProblems empty); false, with the
-// message written, otherwise.
+}  // namespace
+
 bool OpenValidCase(const std::string& path, std::ostream& err, std::vector<std::uint8_t>& bytes,
                    CaseProgram& program) {
   std::vector<std::string> problems;
@@ -183,6 +199,8 @@ bool OpenValidCase(const std::string& path, std::ostream& err, std::vector<std::
   ReportProblems(err, path, program, problems);
   return false;
 }
+
+namespace {
 
 int Report(const Command& c, std::ostream& out, std::ostream& err) {
   const std::string& path = c.Files[0];
@@ -207,11 +225,11 @@ int Report(const Command& c, std::ostream& out, std::ostream& err) {
   report.File = path;
   const bool json = c.Format == "json";
   if (c.Name == "report")
-    out << (json                  ? ReportJson(report)
+    out << (json                  ? ReportJson(report, c.Units)
             : c.Format == "print" ? ReportPrint(report)
                                   : ReportText(report));
   else
-    out << (json ? BasisJson(report) : BasisText(report));
+    out << (json ? BasisJson(report, c.Units) : BasisText(report, c.Units));
   if (json) SayNameIsNotUtf8(err, path);
   for (const SkippedPage& page : report.Skipped)
     err << "casetool: " << path << ": " << page.Title << " (page " << page.Page
@@ -222,6 +240,7 @@ int Report(const Command& c, std::ostream& out, std::ostream& err) {
 int Sweep(const Command& c, std::ostream& out, std::ostream& err) {
   SweepRequest request;
   request.Json = c.Format == "json";
+  request.Units = c.Units;
   for (const std::string& text : c.Varied) {
     GridAxis axis;
     if (std::string reason = ParseGridAxis(text, axis); !reason.empty())
@@ -240,21 +259,23 @@ int Sweep(const Command& c, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args[0] == "scaleup") return RunScaleup(args, out, err);
   // getopt_long works on an argv of its own; optind = 0 starts a new scan of it.
   std::vector<std::string> words{"casetool"};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-  enum { kFormatOption = 1000, kVersionOption, kVaryOption };
-  // The choice of units (sweep's --units) takes its place beside --vary when it comes.
+  enum { kFormatOption = 1000, kVersionOption, kVaryOption, kUnitsOption };
   const option kOptions[] = {{"format", required_argument, nullptr, kFormatOption},
                              {"vary", required_argument, nullptr, kVaryOption},
+                             {"units", required_argument, nullptr, kUnitsOption},
                              {"help", no_argument, nullptr, 'h'},
                              {"version", no_argument, nullptr, kVersionOption},
                              {nullptr, 0, nullptr, 0}};
   Command c;
   bool formatGiven = false, help = false, version = false;
+  std::optional<std::string> unitsGiven;
   optind = 0;
   opterr = 0;  // the messages are casetool's own, on err
   const int argc = static_cast<int>(words.size());
@@ -268,6 +289,9 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
       case kVaryOption:
         c.Varied.push_back(optarg);
         break;
+      case kUnitsOption:
+        unitsGiven = optarg;
+        break;
       case 'h':
         help = true;
         break;
@@ -276,7 +300,9 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
         break;
       case ':':
         return UsageError(err, word.starts_with("--vary") ? "--vary needs NAME=FROM:TO:N"
-                                                          : "--format needs text, json or print");
+                               : word.starts_with("--units")
+                                   ? "--units needs us or si"
+                                   : "--format needs text, json or print");
       default: {
         // An unknown long option leaves optopt 0; an unknown letter is optopt itself.
         std::string name = optopt != 0 ? std::string("-") + static_cast<char>(optopt)
@@ -304,6 +330,13 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
   if (formatGiven && c.Name != "report" && c.Name != "basis" && !sweep)
     return UsageError(err, "--format belongs to report and basis, and to sweep");
   if (!c.Varied.empty() && !sweep) return UsageError(err, "--vary belongs to sweep");
+  // The environment's default is for the commands that have units; the option only for them.
+  if (c.Name == "report" || c.Name == "basis" || sweep) {
+    std::string problem = ChooseUnitSystem(unitsGiven ? unitsGiven->c_str() : nullptr, c.Units);
+    if (!problem.empty()) return UsageError(err, problem);
+  } else if (unitsGiven) {
+    return UsageError(err, "--units belongs to report, basis and sweep");
+  }
   if (sweep && !formatGiven) c.Format = "csv";
   const bool known = sweep ? c.Format == "csv" || c.Format == "json"
                            : c.Format == "text" || c.Format == "json" ||

@@ -2,9 +2,12 @@
 // The command line of casetool: report, basis, dump and check of case files, with the exit
 // statuses scripts rely on.
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "casetool/case_records.h"
 
 // Exit statuses.
 constexpr int kExitOk = 0;
@@ -17,3 +20,8 @@ constexpr int kExitOutput = 4;    // the output cannot be written (a full disk)
 // ends them); output on out, messages naming the file and the reason on err. Returns the exit
 // status; every status but kExitOk comes with a message.
 int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The file read and recognised as a valid case of one program (RecordProblems empty); false,
+// with the message naming the file written on err, otherwise.
+bool OpenValidCase(const std::string& path, std::ostream& err, std::vector<std::uint8_t>& bytes,
+                   CaseProgram& program);
