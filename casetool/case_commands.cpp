@@ -259,7 +259,7 @@ int Sweep(const Command& c, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && args[0] == "scaleup") return RunScaleup(args, out, err);
+  if (NamesScaleup(args)) return RunScaleup(args, out, err);
   // getopt_long works on an argv of its own; optind = 0 starts a new scan of it.
   std::vector<std::string> words{"casetool"};
   words.insert(words.end(), args.begin(), args.end());

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "casetool/case_commands.h"
 #include "casetool/case_records.h"
@@ -42,6 +43,20 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+bool NamesScaleup(const std::vector<std::string>& args) {
+  // The options of casetool's commands that take their value as the next word.
+  constexpr std::string_view kTakingValues[] = {"--format", "--vary", "--volume", "--rule",
+                                                "--out"};
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "--") return i + 1 < args.size() && args[i + 1] == "scaleup";
+    if (word.size() < 2 || word[0] != '-') return word == "scaleup";
+    for (std::string_view option : kTakingValues)
+      if (word == option) ++i;
+  }
+  return false;
+}
 
 int RunScaleup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> words{"casetool"};

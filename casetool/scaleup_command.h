@@ -11,6 +11,9 @@ inline constexpr const char* kScaleupUsage =
     "       casetool scaleup FILE --volume GAL --rule pv|tip|blend|reynolds|torque\n"
     "                --out NEW.MIX|NEW.GAS\n";
 
-// args: "scaleup", then the case file and the options. Returns casetool's exit status:
-// kExitUsage, with the message naming the argument and no file written, for a wrong argument.
+// Whether the command of casetool's words is scaleup (its options may stand before it).
+bool NamesScaleup(const std::vector<std::string>& args);
+// args: the words naming scaleup, then the case file and the options. Returns casetool's exit
+// status: kExitUsage, with the message naming the argument and no file written, for a wrong
+// argument.
 int RunScaleup(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -67,7 +67,7 @@ TEST_F(ScaleupCommandTest, ACaseOfEachProgramIsWrittenAndComparedSideBySide) {
   EXPECT_EQ(program, CaseProgram::Mixer);
 
   const std::string aerator = (Folder / "PLANT.GAS").string();
-  ASSERT_EQ(Run({"scaleup", "--rule=tip", Gas, "--out", aerator, "--volume=2000"}), kExitOk)
+  ASSERT_EQ(Run({"--rule=tip", "--out", aerator, "scaleup", Gas, "--volume=2000"}), kExitOk)
       << Err.str();
   EXPECT_NE(Out.str().find("gas feed scaled at equal superficial velocity"), std::string::npos);
   EXPECT_TRUE(OpenValidCase(aerator, err, bytes, program)) << err.str();
