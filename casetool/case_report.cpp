@@ -1,5 +1,6 @@
 #include "casetool/case_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -138,11 +139,18 @@ std::string JoinPages(const CaseReport& report, std::string ReportedPage::*form)
   return out;
 }
 
-// The trace with its units as casetool writes them.
-CalculationTrace WithUtf8Units(const CalculationTrace& trace) {
+// The trace with its units as casetool writes them; in SI each result's value and unit in the
+// SI unit (the formulas, inputs, branches and notes stay as the calculations wrote them).
+CalculationTrace WithUtf8Units(const CalculationTrace& trace, UnitSystem units = UnitSystem::Us) {
   CalculationTrace out = trace;
-  for (TraceEntry& e : out.Entries)
-    if (!e.Unit.empty()) e.Unit = Utf8Unit(e.Unit);
+  for (TraceEntry& e : out.Entries) {
+    if (e.Unit.empty()) continue;
+    e.Unit = Utf8Unit(e.Unit);
+    if (units == UnitSystem::Us) continue;
+    const Unit of = UnitOf(e.Quantity, e.Unit);
+    e.Value = ToSystem(units, of, e.Value);
+    e.Unit = std::string(Label(units, of));
+  }
   return out;
 }
 
@@ -158,6 +166,13 @@ std::string JsonValue(const ReportedValue& v) {
   return JsonReal(v.Number);
 }
 
+// The unit system of a JSON output, after its file: nothing in US units (the output as it
+// always was), otherwise its name.
+std::string UnitSystemJson(UnitSystem units) {
+  if (units == UnitSystem::Us) return "";
+  return ",\n  \"unit_system\": " + JsonUtf8(UnitSystemName(units));
+}
+
 std::string JsonNumber(Real x) {
   if (!std::isfinite(x)) return "null";
   char text[64];
@@ -165,20 +180,27 @@ std::string JsonNumber(Real x) {
   return text;
 }
 
-void AppendEntryJson(std::string& out, const TraceEntry& e) {
-  out += "{\"quantity\": " + JsonUtf8(e.Quantity) + ", \"value\": " + JsonNumber(e.Value) +
-         ", \"unit\": " + JsonUtf8(e.Unit.empty() ? "-" : e.Unit) +
-         ", \"formula\": " + JsonUtf8(e.Formula) + ", \"substituted\": " + JsonUtf8(e.Substituted) +
+// An entry of a trace WithUtf8Units has written in US units; in SI its value and unit are
+// converted and its US value and unit follow them.
+void AppendEntryJson(std::string& out, const TraceEntry& e, UnitSystem units) {
+  const std::string unit = e.Unit.empty() ? "-" : e.Unit;
+  const Unit of = UnitOf(e.Quantity, unit);
+  out += "{\"quantity\": " + JsonUtf8(e.Quantity) +
+         ", \"value\": " + JsonNumber(ToSystem(units, of, e.Value)) +
+         ", \"unit\": " + JsonUtf8(Label(units, of));
+  if (units != UnitSystem::Us)
+    out += ", \"us_value\": " + JsonNumber(e.Value) + ", \"us_unit\": " + JsonUtf8(unit);
+  out += ", \"formula\": " + JsonUtf8(e.Formula) + ", \"substituted\": " + JsonUtf8(e.Substituted) +
          ", \"branch\": " + JsonUtf8(e.Branch) + ", \"at\": " + JsonUtf8(e.At) +
          ", \"outside\": " + (e.Outside ? "true" : "false") + ", \"note\": " + JsonUtf8(e.Note) +
          "}";
 }
 
-void AppendTraceJson(std::string& out, const CalculationTrace& trace) {
+void AppendTraceJson(std::string& out, const CalculationTrace& trace, UnitSystem units) {
   out += "[";
   for (std::size_t i = 0; i < trace.Entries.size(); ++i) {
     out += i == 0 ? "\n      " : ",\n      ";
-    AppendEntryJson(out, trace.Entries[i]);
+    AppendEntryJson(out, trace.Entries[i], units);
   }
   out += trace.Entries.empty() ? "]" : "\n    ]";
 }
@@ -289,6 +311,31 @@ std::string JsonReal(Real48 value) {
   return text;
 }
 
+std::string JsonRealIn(UnitSystem units, std::string_view name, std::string_view usUnit,
+                       Real48 value) {
+  const Unit unit = UnitOf(name, Utf8Unit(usUnit));
+  if (!value.IsValid()) return "null";
+  if (units == UnitSystem::Us || (unit.Factor == 1 && unit.Offset == 0)) return JsonReal(value);
+  const Real x = ToSystem(units, unit, value);
+  if (!std::isfinite(x)) return "null";
+  if (x == 0) return "0";
+  constexpr int kDigits = 11;
+  char text[64];
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  if (exponent < -6 || exponent >= 15) {
+    std::snprintf(text, sizeof text, "%.*Lg", kDigits, x);
+    return text;
+  }
+  // As JsonReal writes them, without an exponent, and no zeros after the last digit.
+  std::snprintf(text, sizeof text, "%.*Lf", std::max(0, kDigits - 1 - exponent), x);
+  std::string fixed = text;
+  if (fixed.find('.') != std::string::npos) {
+    fixed.erase(fixed.find_last_not_of('0') + 1);
+    if (fixed.back() == '.') fixed.pop_back();
+  }
+  return fixed == "-0" ? "0" : fixed;
+}
+
 std::span<const ReportField> VesselPageFields() { return kVesselFields; }
 
 ReportedPage CapturePage(const PageRecords& records, int page, std::string title,
@@ -388,9 +435,10 @@ std::string ReportPrint(const CaseReport& report) {
   return JoinPages(report, &ReportedPage::Printed);
 }
 
-std::string ReportJson(const CaseReport& report) {
+std::string ReportJson(const CaseReport& report, UnitSystem units) {
   std::string out = "{\n  \"program\": " + JsonUtf8(ProgramName(report.Program)) +
-                    ",\n  \"file\": " + JsonUtf8(report.File) + ",\n  \"pages\": [";
+                    ",\n  \"file\": " + JsonUtf8(report.File) + UnitSystemJson(units) +
+                    ",\n  \"pages\": [";
   for (std::size_t p = 0; p < report.Pages.size(); ++p) {
     const ReportedPage& page = report.Pages[p];
     out += p == 0 ? "\n" : ",\n";
@@ -399,8 +447,16 @@ std::string ReportJson(const CaseReport& report) {
     for (std::size_t i = 0; i < page.Values.size(); ++i) {
       const ReportedValue& v = page.Values[i];
       out += i == 0 ? "\n" : ",\n";
-      out += "      " + JsonUtf8(v.Name) + ": {\"value\": " + JsonValue(v) +
-             ", \"unit\": " + JsonUtf8(Utf8Unit(v.Unit)) + "}";
+      const std::string unit = Utf8Unit(v.Unit);
+      const Unit of = UnitOf(v.Name, unit);
+      const bool integer = v.Kind == ReportedValue::Type::Integer;
+      const bool same = units == UnitSystem::Us || (of.Factor == 1 && of.Offset == 0);
+      const std::string value =
+          v.Kind == ReportedValue::Type::Text || (integer && same)
+              ? JsonValue(v)
+              : JsonRealIn(units, v.Name, unit, integer ? Real48(Real(v.Integer)) : v.Number);
+      out += "      " + JsonUtf8(v.Name) + ": {\"value\": " + value +
+             ", \"unit\": " + JsonUtf8(Label(units, of)) + "}";
     }
     out += "\n    }}";
   }
@@ -415,16 +471,19 @@ std::string ReportJson(const CaseReport& report) {
   return out;
 }
 
-std::string BasisText(const CaseReport& report) {
+std::string BasisText(const CaseReport& report, UnitSystem units) {
   std::ostringstream out;
   out << "Calculation basis of " << report.File << " (" << ProgramName(report.Program)
       << " case)\n";
+  if (units != UnitSystem::Us)
+    out << "Results in SI units; each formula and the values put into it in the US units the "
+           "calculations use.\n";
   int flagged = 0;
   auto section = [&](const std::string& heading, const CalculationTrace& trace) {
     out << '\n'
         << heading << '\n'
         << std::string(heading.size(), '-') << '\n'
-        << WithUtf8Units(trace);
+        << WithUtf8Units(trace, units);
     for (const TraceEntry& e : trace.Entries) flagged += e.Outside ? 1 : 0;
   };
   section("Case load", report.Load);
@@ -449,17 +508,18 @@ std::string BasisText(const CaseReport& report) {
   return out.str();
 }
 
-std::string BasisJson(const CaseReport& report) {
+std::string BasisJson(const CaseReport& report, UnitSystem units) {
   std::string out = "{\n  \"program\": " + JsonUtf8(ProgramName(report.Program)) +
-                    ",\n  \"file\": " + JsonUtf8(report.File) + ",\n  \"load\": ";
-  AppendTraceJson(out, WithUtf8Units(report.Load));
+                    ",\n  \"file\": " + JsonUtf8(report.File) + UnitSystemJson(units) +
+                    ",\n  \"load\": ";
+  AppendTraceJson(out, WithUtf8Units(report.Load), units);
   out += ",\n  \"pages\": [";
   for (std::size_t p = 0; p < report.Pages.size(); ++p) {
     const ReportedPage& page = report.Pages[p];
     out += p == 0 ? "\n" : ",\n";
     out += "    {\"page\": " + std::to_string(page.Page) + ", \"title\": " + JsonUtf8(page.Title) +
            ", \"basis\": ";
-    AppendTraceJson(out, WithUtf8Units(page.Basis));
+    AppendTraceJson(out, WithUtf8Units(page.Basis), units);
     out += "}";
   }
   out += "\n  ]\n}\n";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "casetool/case_records.h"
+#include "design/units.h"
 #include "numcore/calculation_trace.h"
 #include "numcore/real48.h"
 
@@ -89,12 +90,16 @@ CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLi
 // bytes P)rint sends to a printer (CP437, CR LF).
 std::string ReportText(const CaseReport& report);
 std::string ReportPrint(const CaseReport& report);
-// Every named value with its unit, grouped by page; values with no result are null.
-std::string ReportJson(const CaseReport& report);
+// Every named value with its unit, grouped by page; values with no result are null. In SI each
+// value is converted and carries its SI unit (design/units.h), and "unit_system" says "si".
+std::string ReportJson(const CaseReport& report, UnitSystem units = UnitSystem::Us);
 // The basis of every result, page by page, with the inputs outside what the calculations
 // define flagged and listed at the end.
-std::string BasisText(const CaseReport& report);
-std::string BasisJson(const CaseReport& report);
+// In SI each result's value and unit are converted; the formulas, their substituted inputs,
+// branches and notes stay in the US units the calculations use (the JSON gives each entry's US
+// value and unit beside the SI ones).
+std::string BasisText(const CaseReport& report, UnitSystem units = UnitSystem::Us);
+std::string BasisJson(const CaseReport& report, UnitSystem units = UnitSystem::Us);
 // Every field of the record by its name, reserved bytes as hex.
 std::string DumpJson(CaseProgram program, const std::vector<std::uint8_t>& record,
                      const std::string& file);
@@ -106,6 +111,11 @@ std::string DumpJson(CaseProgram program, const std::vector<std::uint8_t>& recor
 std::string JsonText(const std::string& cp437);
 std::string JsonUtf8(std::string_view utf8, bool* replaced = nullptr);
 std::string JsonReal(Real48 value);
+// A stored US value of the quantity `name` (US unit usUnit) in the unit system, as JSON: in US
+// units, or in an SI unit of factor 1, JsonReal; otherwise the converted value to 11
+// significant digits (the stored real holds about 12); null for one with no value.
+std::string JsonRealIn(UnitSystem units, std::string_view name, std::string_view usUnit,
+                       Real48 value);
 
 // A unit as casetool writes it: the calculations' plain spellings ("ft2", "Btu/h ft2 F") in
 // UTF-8 ("ft²", "Btu/h·ft²·°F"), "-" for none; a unit already in UTF-8 stays as it is.

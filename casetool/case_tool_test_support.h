@@ -19,6 +19,7 @@
 
 #include "casetool/case_commands.h"
 #include "casetool/case_records.h"
+#include "design/units.h"
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
 #include "numcore/real48.h"
@@ -47,6 +48,7 @@ inline long double FieldValue(const std::vector<std::uint8_t>& record, CaseProgr
 class CaseToolTest : public testing::Test {
  protected:
   void SetUp() override {
+    ::unsetenv("TESSALY_UNITS");  // the outputs of the tests are in US units unless they ask
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     directory = std::filesystem::temp_directory_path() /
                 ("casetool_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
@@ -197,8 +199,10 @@ class CaseToolTest : public testing::Test {
                                           "10⁴ atm·ft³/lb-mol"};
     std::istringstream units(JqText("[.. | objects | .unit? | strings] | unique | .[]", json));
     int count = 0;
-    for (std::string unit; std::getline(units, unit); ++count)
+    for (std::string unit; std::getline(units, unit); ++count) {
       EXPECT_EQ(kUnits.count(unit), 1u) << "unit \"" << unit << "\"";
+      EXPECT_TRUE(UnitKnown(unit)) << "unit \"" << unit << "\" is not in the unit table";
+    }
     EXPECT_GT(count, 10);
   }
 

@@ -22,17 +22,38 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string Header(const GridColumn& c) {
-  return c.Unit == "-" ? c.Name : c.Name + " [" + c.Unit + "]";
+// The column's unit in the unit system.
+std::string ColumnUnit(const GridColumn& c, UnitSystem units) {
+  return std::string(Label(units, UnitOf(c.Name, c.Unit)));
 }
 
-std::string CellText(const DesignValue& value, bool flag, bool json) {
+std::string Header(const GridColumn& c, UnitSystem units) {
+  const std::string unit = ColumnUnit(c, units);
+  return unit == "-" ? c.Name : c.Name + " [" + unit + "]";
+}
+
+std::string CellText(const DesignValue& value, const GridColumn& c, UnitSystem units, bool json) {
   if (!value.HasValue()) return json ? "null" : "";
-  if (flag) {
+  if (c.IsFlag) {
     const bool flooded = static_cast<Real>(value.Value) != 0;
     return json ? (flooded ? "true" : "false") : (flooded ? "1" : "0");
   }
-  return JsonReal(value.Value);
+  return JsonRealIn(units, c.Name, c.Unit, value.Value);
+}
+
+// The axes with their points, typed in the unit system, in the US units the design takes.
+template <typename Design>
+std::vector<GridAxis> AxesInUsUnits(DesignProgram program, std::vector<GridAxis> axes,
+                                    UnitSystem units) {
+  for (GridAxis& axis : axes) {
+    const std::string_view input = GridInput(program, axis.Name);
+    for (const DesignQuantity& q : Design::Inputs()) {
+      if (q.Name != input) continue;
+      const Unit unit = UnitOf(q.Name, q.Unit);
+      for (Real& point : axis.Points) point = FromSystem(units, unit, point);
+    }
+  }
+  return axes;
 }
 
 // The grid as CSV or JSON on out, the reasons of its empty cells on err.
@@ -45,11 +66,12 @@ int WriteSweep(const Grid& grid, const SweepRequest& request, const std::string&
     text = "{\"file\": " + JsonUtf8(path, &replaced) + ", \"program\": \"" +
            std::string(ProgramName(program)) + "\", \"units\": {";
     for (std::size_t i = 0; i < columns.size(); ++i)
-      text += (i == 0 ? "" : ", ") + JsonUtf8(columns[i].Name) + ": " + JsonUtf8(columns[i].Unit);
+      text += (i == 0 ? "" : ", ") + JsonUtf8(columns[i].Name) + ": " +
+              JsonUtf8(ColumnUnit(columns[i], request.Units));
     text += "}, \"rows\": [";
   } else {
     for (std::size_t i = 0; i < columns.size(); ++i)
-      text += (i == 0 ? "" : ",") + CsvField(Header(columns[i]));
+      text += (i == 0 ? "" : ",") + CsvField(Header(columns[i], request.Units));
     text += '\n';
   }
   for (std::size_t p = 0; p < grid.PointCount(); ++p) {
@@ -57,12 +79,12 @@ int WriteSweep(const Grid& grid, const SweepRequest& request, const std::string&
       text += (p == 0 ? "\n  {" : ",\n  {");
       for (std::size_t c = 0; c < columns.size(); ++c)
         text += (c == 0 ? "" : ", ") + JsonUtf8(columns[c].Name) + ": " +
-                CellText(grid.At(p, static_cast<int>(c)), columns[c].IsFlag, true);
+                CellText(grid.At(p, static_cast<int>(c)), columns[c], request.Units, true);
       text += "}";
     } else {
       for (std::size_t c = 0; c < columns.size(); ++c)
         text += (c == 0 ? "" : ",") +
-                CellText(grid.At(p, static_cast<int>(c)), columns[c].IsFlag, false);
+                CellText(grid.At(p, static_cast<int>(c)), columns[c], request.Units, false);
       text += '\n';
     }
   }
@@ -92,11 +114,15 @@ int RunSweep(CaseProgram program, const std::vector<std::uint8_t>& record,
     base.Recompute();
     if (std::string wait = GridWait(base); !wait.empty())
       return SweepError(err, path, wait + ": nothing to sweep");
-    return WriteSweep(EvaluateGrid(base, request.Axes), request, path, program, out, err);
+    return WriteSweep(EvaluateGrid(base, AxesInUsUnits<MixerDesign>(DesignProgram::Mixer,
+                                                                    request.Axes, request.Units)),
+                      request, path, program, out, err);
   }
   GasDesign base = GasDesign::FromRecord(record);
   base.Recompute();
   if (std::string wait = GridWait(base); !wait.empty())
     return SweepError(err, path, wait + ": nothing to sweep");
-  return WriteSweep(EvaluateGrid(base, request.Axes), request, path, program, out, err);
+  return WriteSweep(
+      EvaluateGrid(base, AxesInUsUnits<GasDesign>(DesignProgram::Gas, request.Axes, request.Units)),
+      request, path, program, out, err);
 }

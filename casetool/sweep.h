@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "casetool/case_records.h"
+#include "design/units.h"
 #include "explore/grid.h"
 #include "numcore/real48.h"
 
 struct SweepRequest {
   std::vector<GridAxis> Axes;  // one or two (explore/grid.h); the last varies fastest
   bool Json = false;           // CSV otherwise
-  // The units of the output come here when they can be chosen: US customary for now.
+  // The units of the axes' points and of the output: in SI the points are typed in each
+  // input's SI unit and every column is written in its SI unit (design/units.h).
+  UnitSystem Units = UnitSystem::Us;
 };
 
 // The sweep of a valid case record (RecordProblems empty) of the file named path: the table on
