@@ -34,25 +34,38 @@ function(tessaly_folder_tests name)
 endfunction()
 
 # tessaly_program(<program> <folder library> PAGES <n> PIC <name> INP <name> RECORD <bytes>
-#                 MACRO <prefix>)
+#                 MACRO <prefix> [SI_PIC <name> SI_INP <name>])
 # A design program of its folder: the executable from main.cpp on the folder's library and the
 # terminal, installed; its screen library compiled from the page sources of forms/, vessel/ and
 # the folder (<folder library>_pages); the folder's tests, which get the screen library's paths
-# as TESSALY_<prefix>_PIC and TESSALY_<prefix>_INP.
+# as TESSALY_<prefix>_PIC and TESSALY_<prefix>_INP. SI_PIC and SI_INP: the SI library of the
+# same page sources too (<folder library>_si_pages), its paths TESSALY_<prefix>_SI_PIC and
+# TESSALY_<prefix>_SI_INP.
 function(tessaly_program program library)
-  cmake_parse_arguments(PARSE_ARGV 2 PROG "" "PAGES;PIC;INP;RECORD;MACRO" "")
+  cmake_parse_arguments(PARSE_ARGV 2 PROG "" "PAGES;PIC;INP;RECORD;MACRO;SI_PIC;SI_INP" "")
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${library} forms_terminal)
   target_compile_definitions(${program} PRIVATE TESSALY_VERSION="${PROJECT_VERSION}")
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  tessaly_screen_library(${library}_pages PAGES ${PROG_PAGES} PIC ${PROG_PIC} INP ${PROG_INP}
-    RECORD ${PROG_RECORD} DIRS ${CMAKE_SOURCE_DIR}/forms/pages ${CMAKE_SOURCE_DIR}/vessel/pages
+  set(pageDirs ${CMAKE_SOURCE_DIR}/forms/pages ${CMAKE_SOURCE_DIR}/vessel/pages
     ${CMAKE_CURRENT_SOURCE_DIR}/pages)
+  tessaly_screen_library(${library}_pages PAGES ${PROG_PAGES} PIC ${PROG_PIC} INP ${PROG_INP}
+    RECORD ${PROG_RECORD} DIRS ${pageDirs})
+  if(PROG_SI_PIC)
+    tessaly_screen_library(${library}_si_pages PAGES ${PROG_PAGES} PIC ${PROG_SI_PIC}
+      INP ${PROG_SI_INP} RECORD ${PROG_RECORD} UNITS si DIRS ${pageDirs})
+  endif()
 
   tessaly_folder_tests(${library}_tests ${library})
   target_compile_definitions(${library}_tests PRIVATE
     TESSALY_${PROG_MACRO}_PIC="${CMAKE_CURRENT_BINARY_DIR}/${PROG_PIC}"
     TESSALY_${PROG_MACRO}_INP="${CMAKE_CURRENT_BINARY_DIR}/${PROG_INP}")
   add_dependencies(${library}_tests ${library}_pages)
+  if(PROG_SI_PIC)
+    target_compile_definitions(${library}_tests PRIVATE
+      TESSALY_${PROG_MACRO}_SI_PIC="${CMAKE_CURRENT_BINARY_DIR}/${PROG_SI_PIC}"
+      TESSALY_${PROG_MACRO}_SI_INP="${CMAKE_CURRENT_BINARY_DIR}/${PROG_SI_INP}")
+    add_dependencies(${library}_tests ${library}_si_pages)
+  endif()
 endfunction()

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "forms/field_units.h"
 #include "forms/forms_state.h"
 #include "forms/keys.h"
 #include "numcore/real48.h"
@@ -214,6 +215,9 @@ void EditField(FormsState& forms, const FieldDescriptor& field, int valueOffset,
     if (field.Kind == kRealField && (text.empty() || text.back() == '.')) text += '0';
     errorCode = 0;
     if (field.Kind == kRealField) errorCode = ConvertReal(text, real);
+    // A field with a quantity takes its SI unit and keeps the US value.
+    if (field.Kind == kRealField && errorCode == 0 && !StoredFieldValue(field, real, real))
+      errorCode = static_cast<int>(text.size());
     if (field.Kind == kIntegerField) errorCode = ConvertInteger(text, integer);
     if ((field.Kind == kRealField || field.Kind == kIntegerField) && touched && wasEmpty)
       errorCode = 255;

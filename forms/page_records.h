@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "design/units.h"
 #include "forms/screen_library.h"
 
 struct PageRecords {
@@ -15,6 +16,9 @@ struct PageRecords {
       : ScreenDataRecord(recordSize, 0), WorkRecord(recordSize, 0) {}
 
   ScreenLibrary Library;
+  // The units of the library's pages and of the texts filled into them: the fields of an SI
+  // library show and take their values in SI units; the records keep the US values.
+  UnitSystem Units = UnitSystem::Us;
   std::vector<std::uint8_t> ScreenDataRecord;  // the values of the page being worked on
   std::vector<std::uint8_t> WorkRecord;        // the module's copy, same size
 

@@ -87,7 +87,10 @@ void WriteUsage(std::ostream& stream, const ProgramDescription& program) {
          << "A full-screen, keyboard-driven program for a terminal of 80 x 25 or more.\n"
          << "\n"
          << "  -h, --help      show this help and exit\n"
-         << "  -V, --version   show the version and exit\n";
+         << "  -V, --version   show the version and exit\n"
+         << "      --units us|si\n"
+         << "                  show and take every value in US customary or SI units\n"
+         << "                  (default: the environment's TESSALY_UNITS, else us)\n";
 }
 
 CommandLine Refuse(std::ostream& err, const ProgramDescription& program,
@@ -105,8 +108,11 @@ CommandLine ParseCommandLine(int argc, char* argv[], const ProgramDescription& p
   static const option kOptions[] = {
       {"help", no_argument, nullptr, 'h'},
       {"version", no_argument, nullptr, 'V'},
+      {"units", required_argument, nullptr, 'u'},
       {nullptr, 0, nullptr, 0},
   };
+  constexpr int kUnitsOption = 'u';  // long only: not in kShortOptions
+  const char* units = nullptr;
   // getopt_long keeps its place in the C library: start it afresh, and let it say nothing.
   optind = 0;
   opterr = 0;
@@ -119,6 +125,9 @@ CommandLine ParseCommandLine(int argc, char* argv[], const ProgramDescription& p
       case 'V':
         out << program.Name << " " << program.Version << "\n";
         return {false, 0};
+      case kUnitsOption:
+        units = optarg;
+        break;
       case ':':
         return Refuse(err, program,
                       std::string("option '") + argv[optind - 1] + "' needs an argument");
@@ -134,5 +143,8 @@ CommandLine ParseCommandLine(int argc, char* argv[], const ProgramDescription& p
   }
   if (optind < argc)
     return Refuse(err, program, std::string("unexpected argument '") + argv[optind] + "'");
-  return {};
+  CommandLine line;
+  std::string problem = ChooseUnitSystem(units, line.Units);
+  if (!problem.empty()) return Refuse(err, program, problem);
+  return line;
 }

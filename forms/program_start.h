@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "design/units.h"
+
 struct FormsState;
 
 // Ends the program with the run-time error unless the file at path opens for reading; an
@@ -20,6 +22,17 @@ void CheckDataFileOpens(const std::string& path, const char* name);
 void ReadProgramLibrary(FormsState& forms, const std::string& screenFile,
                         const std::string& sequenceFile, int pageCount);
 
+// The two files of a program's screen library in each unit system, both compiled from the same
+// page sources.
+struct LibraryFiles {
+  const char* Sequence;
+  const char* Screen;
+};
+struct ProgramLibraries {
+  LibraryFiles Us, Si;
+  const LibraryFiles& Of(UnitSystem units) const { return units == UnitSystem::Si ? Si : Us; }
+};
+
 // The command line of a design program, read before the terminal is touched.
 struct ProgramDescription {
   const char* Name;     // the program's name in the usage and the version line
@@ -32,10 +45,12 @@ struct ProgramDescription {
 struct CommandLine {
   bool Run = true;
   int Status = 0;
+  UnitSystem Units = UnitSystem::Us;  // --units us|si, else TESSALY_UNITS, else US
 };
 
 // Reads the options with getopt_long: --help (-h) writes the usage to out, --version (-V)
-// the version line; an unknown option, a missing or extra argument is refused on err with the
-// usage. New options are added to the table in program_start.cpp and to CommandLine.
+// the version line, --units us|si the unit system of every page (TESSALY_UNITS when not given); an
+// unknown option, a missing or extra argument is refused on err with the usage. New options are
+// added to the table in program_start.cpp and to CommandLine.
 CommandLine ParseCommandLine(int argc, char* argv[], const ProgramDescription& program,
                              std::ostream& out, std::ostream& err);

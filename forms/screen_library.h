@@ -30,7 +30,7 @@ enum FieldKind : std::uint8_t {
 
 struct FieldDescriptor {  // one field of a page, 6 bytes
   std::uint8_t Kind;      // FieldKind: 1 boolean, 2 real, 3 integer, 4 string, 5 char
-  std::uint8_t Reserved;  // carried, never read
+  std::uint8_t Quantity;  // 0; in an SI library the code of the value's quantity (field_units.h)
   std::uint8_t Row;       // 1-24
   std::uint8_t Column;    // first cell, 1-80
   std::uint8_t Width;     // cells; a string's maximum length

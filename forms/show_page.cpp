@@ -7,6 +7,7 @@
 
 #include "forms/cp437.h"
 #include "forms/field_editor.h"
+#include "forms/field_units.h"
 #include "forms/forms_state.h"
 #include "forms/utilities.h"
 #include "numcore/real48.h"
@@ -128,7 +129,7 @@ std::string FieldValueText(const FieldDescriptor& field, const std::uint8_t* val
       Real48 r;
       std::memcpy(r.Bytes, value, 6);
       if (!r.IsValid()) return std::string(w, '*');
-      text = FormatReal(r.Get(), w, field.Decimals);
+      text = FormatReal(ShownFieldValue(field, r.Get()), w, field.Decimals);
       overflow = static_cast<int>(text.size()) > w;
       return text;
     }

@@ -24,9 +24,10 @@ void ShowPage(FormsState& forms, int page, int mode, bool overlay, int editField
               std::string_view keyString, std::uint8_t& resultKey);
 
 // The text of one value as the page shows it: booleans "TRUE " / "FALSE", reals in fixed point
-// with the field's decimals (halves away from zero), integers in decimal, right-aligned in the
-// field's width; strings and chars padded with spaces. A real or integer longer than the width
-// sets overflow and is returned whole. A real with no value is a row of '*'.
+// with the field's decimals (halves away from zero; a field with a quantity in its SI unit),
+// integers in decimal, right-aligned in the field's width; strings and chars padded with spaces. A
+// real or integer longer than the width sets overflow and is returned whole. A real with no value
+// is a row of '*'.
 std::string FieldValueText(const FieldDescriptor& field, const std::uint8_t* value, bool& overflow);
 
 // The characters of rows 1-24 of a page, cell (row, column) at (row - 1) * 80 + column - 1.

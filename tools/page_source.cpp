@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "forms/cp437.h"
+#include "forms/field_units.h"
 #include "forms/show_page.h"
 
 namespace {
@@ -190,12 +191,22 @@ std::string CodePointName(char32_t cp) {
   return "'" + Utf8Of(cp) + "' (" + hex + ")";
 }
 
-enum class Section { None, Colors, Image, Map, Fields };
+enum class Section { None, Colors, Image, Map, Fields, Units };
 
 struct FieldLine {
   int Number;
   std::uint8_t Kind;
   bool Input;
+  int Line;
+  int Quantity = 0;                  // field_units.h code of "unit NAME"; 0 none
+  int SiWidth = 0, SiDecimals = 0;   // "si W.D": the field in an SI library; 0 as in the image
+  int UnitColumn = 0, SiColumn = 0;  // of the words, for messages
+};
+
+// A line of the units section: the text of an image row that an SI library shows in its place.
+struct UnitText {
+  int Row;
+  std::vector<char32_t> Us, Si;
   int Line;
 };
 
@@ -218,8 +229,8 @@ struct GridLine {
 
 class PageParser {
  public:
-  PageParser(const std::string& fileName, std::vector<std::string>& errors)
-      : FileName(fileName), Errors(errors) {}
+  PageParser(const std::string& fileName, std::vector<std::string>& errors, bool si)
+      : FileName(fileName), Errors(errors), Si(si) {}
 
   PageSource Parse(std::string_view text, int recordSize);
 
@@ -233,15 +244,21 @@ class PageParser {
   bool ColorLine(const SourceLine& line);  // false: the colours have ended at this line
   void GridRow(const SourceLine& line, std::vector<GridLine>& grid, const char* what);
   void FieldsLine(const SourceLine& line);
+  void FieldAnnotation(const std::vector<Token>& tokens, FieldLine& field);
+  void UnitsLine(const SourceLine& line);
   bool Once(const char* name, int& seenLine, int line);
   bool AttrSetting(const std::vector<Token>& tokens, int line, std::uint8_t& attr);
 
-  void FindRuns();
+  void FindRuns(const std::vector<GridLine>& image, std::vector<Run>& runs, bool report);
+  void ApplyUnits();
+  void ReformatFields(std::vector<GridLine>& image);
+  void SwapUnitTexts(std::vector<GridLine>& image);
   void Build(int recordSize);
 
   const std::string& FileName;
   std::vector<std::string>& Errors;
   int ErrorCount = 0;
+  bool Si;  // compile the SI library: unit texts swapped, fields in their SI format and quantity
 
   PageSource Result;
   Section Current = Section::None;
@@ -256,6 +273,7 @@ class PageParser {
   std::vector<FieldLine> FieldLines;
   std::vector<Run> Runs;
   std::vector<StepToken> Steps;
+  std::vector<UnitText> UnitTexts;
   int FieldsLineNumber = 0;
   std::map<std::string, int> Seen;  // setting -> line where it was given
 };
@@ -328,21 +346,24 @@ void PageParser::Setting(const SourceLine& line) {
     if (Once("input", seen, n)) InputGiven = AttrSetting(tokens, n, InputAttr);
   } else if (keyword == "result") {
     if (Once("result", seen, n)) ResultGiven = AttrSetting(tokens, n, ResultAttr);
-  } else if (keyword == "colors" || keyword == "image" || keyword == "map" || keyword == "fields") {
+  } else if (keyword == "colors" || keyword == "image" || keyword == "map" || keyword == "fields" ||
+             keyword == "units") {
     if (!Once(keyword.c_str(), seen, n)) return;
     noArguments();
     SectionLine = n;
-    Current = keyword == "colors"  ? Section::Colors
-              : keyword == "image" ? Section::Image
-              : keyword == "map"   ? Section::Map
-                                   : Section::Fields;
+    Current = keyword == "colors"   ? Section::Colors
+              : keyword == "image"  ? Section::Image
+              : keyword == "map"    ? Section::Map
+              : keyword == "fields" ? Section::Fields
+                                    : Section::Units;
     if (Current == Section::Fields) FieldsLineNumber = n;
   } else if (keyword == "end") {
     Error(n, tokens[0].Column, "'end' with no section open");
   } else {
     Error(n, tokens[0].Column,
           "unknown setting '" + keyword +
-              "' (page, title, overlay, attr, input, result, colors, image, map, fields, steps)");
+              "' (page, title, overlay, attr, input, result, colors, image, map, fields, units, "
+              "steps)");
   }
 }
 
@@ -407,7 +428,7 @@ void PageParser::FieldsLine(const SourceLine& line) {
     return;
   }
   int n = line.Number;
-  if (tokens.size() != 3) {
+  if (tokens.size() < 3) {
     Error(n, tokens[0].Column,
           "a field line is its number, kind and role (3 real input); this one has " +
               std::to_string(tokens.size()) + " words");
@@ -431,13 +452,100 @@ void PageParser::FieldsLine(const SourceLine& line) {
     return;
   }
   field.Input = tokens[2].Text == "input";
+  FieldAnnotation(tokens, field);
   FieldLines.push_back(field);
 }
 
+// After the role, for a real field with a unit: "unit NAME" and, if its SI format differs,
+// "si W.D". A fault is reported and the field kept without its unit.
+void PageParser::FieldAnnotation(const std::vector<Token>& tokens, FieldLine& field) {
+  int n = field.Line;
+  for (std::size_t i = 3; i < tokens.size(); i += 2) {
+    std::string_view word = tokens[i].Text;
+    if ((word != "unit" && word != "si") || i + 1 >= tokens.size()) {
+      Error(n, tokens[i].Column,
+            "after the role a field line takes 'unit NAME' and 'si WIDTH.DECIMALS', not '" +
+                std::string(word) + "'" + (i + 1 >= tokens.size() ? " alone" : ""));
+      return;
+    }
+    std::string_view value = tokens[i + 1].Text;
+    if (field.Kind != kRealField) {
+      Error(n, tokens[i].Column,
+            "'" + std::string(word) + "' on a " + std::string(kKindWords[field.Kind]) +
+                " field: only a real field has a unit");
+      return;
+    }
+    if (word == "unit") {
+      field.Quantity = FieldQuantityCode(value);
+      field.UnitColumn = tokens[i + 1].Column;
+      if (field.Quantity == 0) {
+        Error(n, tokens[i + 1].Column,
+              "unknown quantity '" + std::string(value) +
+                  "': the quantities of the pages are listed in forms/field_units.cpp");
+        return;
+      }
+    } else {
+      std::size_t point = value.find('.');
+      field.SiColumn = tokens[i + 1].Column;
+      if (point == std::string_view::npos || !ParseNumber(value.substr(0, point), field.SiWidth) ||
+          !ParseNumber(value.substr(point + 1), field.SiDecimals) || field.SiWidth < 1 ||
+          field.SiWidth > kColumns || field.SiDecimals + 2 > field.SiWidth) {
+        Error(n, tokens[i + 1].Column,
+              "'si " + std::string(value) +
+                  "' is no format: the width, a point and the decimals (9.3), with room for a "
+                  "digit and the point");
+        field.SiWidth = 0;
+        return;
+      }
+    }
+  }
+  if (field.SiWidth != 0 && field.Quantity == 0) {
+    Error(n, field.SiColumn, "an SI format without a unit: add 'unit NAME'");
+    field.SiWidth = 0;
+  }
+}
+
+// ROW "US text" "SI text": the text that an SI library shows in the image row in place of the
+// US text, which that row holds once.
+void PageParser::UnitsLine(const SourceLine& line) {
+  std::string_view trimmed = Trim(line.Text);
+  if (trimmed.empty() || trimmed.front() == '#') return;
+  if (trimmed == "end") {
+    Current = Section::None;
+    return;
+  }
+  int n = line.Number;
+  int column = static_cast<int>(line.Text.find_first_not_of(" \t")) + 1;
+  std::size_t space = trimmed.find(' ');
+  UnitText unit{0, {}, {}, n};
+  auto refuse = [&](const std::string& what) {
+    Error(n, column, what + " (a units line is ROW \"US text\" \"SI text\")");
+  };
+  if (space == std::string_view::npos || !ParseNumber(trimmed.substr(0, space), unit.Row) ||
+      unit.Row < 1 || unit.Row > kRows)
+    return refuse("no image row 1 to 24 first");
+  std::string_view rest = Trim(trimmed.substr(space));
+  std::vector<std::string_view> texts;
+  while (!rest.empty()) {
+    std::size_t close = rest.front() == '"' ? rest.find('"', 1) : std::string_view::npos;
+    if (close == std::string_view::npos) return refuse("a text not in double quotes");
+    texts.push_back(rest.substr(1, close - 1));
+    rest = Trim(rest.substr(close + 1));
+  }
+  std::size_t bad = 0;
+  if (texts.size() != 2 || !DecodeUtf8(texts[0], unit.Us, bad) ||
+      !DecodeUtf8(texts[1], unit.Si, bad) || unit.Us.empty())
+    return refuse("not two texts, the first not empty");
+  for (const std::vector<char32_t>& text : {unit.Us, unit.Si})
+    if (std::find(text.begin(), text.end(), kRunChar) != text.end())
+      return refuse("a '#' in a unit text: the fields change by 'si' in the fields list");
+  UnitTexts.push_back(std::move(unit));
+}
+
 // The field runs of the image in reading order: '#' cells, with one '.' between two of them.
-void PageParser::FindRuns() {
-  for (std::size_t r = 0; r < Image.size() && r < kRows; ++r) {
-    const std::vector<char32_t>& cells = Image[r].Cells;
+void PageParser::FindRuns(const std::vector<GridLine>& image, std::vector<Run>& runs, bool report) {
+  for (std::size_t r = 0; r < image.size() && r < kRows; ++r) {
+    const std::vector<char32_t>& cells = image[r].Cells;
     int length = std::min<int>(static_cast<int>(cells.size()), kColumns);
     for (int i = 0; i < length;) {
       if (cells[i] != kRunChar) {
@@ -450,21 +558,97 @@ void PageParser::FindRuns() {
         if (cells[j] == kRunChar) {
           ++j;
         } else if (cells[j] == kPointChar && j + 1 < length && cells[j + 1] == kRunChar) {
-          if (point >= 0)
-            Error(Image[r].Line, j + 1,
-                  "a second point in the field at column " + std::to_string(i + 1));
-          else
+          if (point >= 0) {
+            if (report)
+              Error(image[r].Line, j + 1,
+                    "a second point in the field at column " + std::to_string(i + 1));
+          } else {
             point = j;
+          }
           ++j;
         } else {
           break;
         }
       }
       Run run{static_cast<int>(r) + 1,    i + 1,        j - i, point >= 0 ? j - point - 1 : 0,
-              point >= 0 ? point + 1 : 0, Image[r].Line};
-      Runs.push_back(run);
+              point >= 0 ? point + 1 : 0, image[r].Line};
+      runs.push_back(run);
       i = j;
     }
+  }
+}
+
+// The unit texts and the SI formats are applied to a copy of the image in either library, so that
+// a US build finds their faults too; the SI library is built from the copy.
+void PageParser::ApplyUnits() {
+  if (UnitTexts.empty() && std::none_of(FieldLines.begin(), FieldLines.end(),
+                                        [](const FieldLine& f) { return f.Quantity != 0; }))
+    return;
+  std::vector<GridLine> image = Image;
+  SwapUnitTexts(image);
+  ReformatFields(image);
+  if (Si) Image = std::move(image);
+}
+
+void PageParser::SwapUnitTexts(std::vector<GridLine>& image) {
+  for (const UnitText& unit : UnitTexts) {
+    if (unit.Row > static_cast<int>(image.size())) {
+      Error(unit.Line, 1, "the image has no row " + std::to_string(unit.Row));
+      continue;
+    }
+    std::vector<char32_t>& cells = image[unit.Row - 1].Cells;
+    auto found = std::search(cells.begin(), cells.end(), unit.Us.begin(), unit.Us.end());
+    if (found == cells.end() ||
+        std::search(found + 1, cells.end(), unit.Us.begin(), unit.Us.end()) != cells.end()) {
+      Error(unit.Line, 1,
+            "the US text is " + std::string(found == cells.end() ? "not in" : "twice in") +
+                " row " + std::to_string(unit.Row) + ": quote it with what stands beside it");
+      continue;
+    }
+    std::size_t at = static_cast<std::size_t>(found - cells.begin());
+    std::size_t length = std::max(unit.Us.size(), unit.Si.size());
+    if (at + length > static_cast<std::size_t>(kColumns)) {
+      Error(unit.Line, 1, "the SI text runs past column 80");
+      continue;
+    }
+    if (cells.size() < at + length) cells.resize(at + length, U' ');
+    for (std::size_t k = 0; k < length; ++k) {
+      if (k >= unit.Us.size() && cells[at + k] != U' ') {
+        Error(unit.Line, 1,
+              "the SI text is longer than the US text and runs over " +
+                  CodePointName(cells[at + k]) + " in column " + std::to_string(at + k + 1));
+        break;
+      }
+      cells[at + k] = k < unit.Si.size() ? unit.Si[k] : U' ';
+    }
+  }
+}
+
+// A field with an SI format keeps the last cell of its run, so that its value stays beside its
+// unit; a wider one takes spaces on its left, and still leaves a cell before the text or field.
+void PageParser::ReformatFields(std::vector<GridLine>& image) {
+  std::vector<Run> runs;
+  FindRuns(image, runs, false);
+  if (runs.size() != FieldLines.size()) return;  // Build says so
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const FieldLine& f = FieldLines[i];
+    const Run& run = runs[i];
+    if (f.SiWidth == 0) continue;
+    std::vector<char32_t>& cells = image[run.Row - 1].Cells;
+    int last = run.Column + run.Width - 1;  // 1-based
+    int first = last - f.SiWidth + 1;
+    for (int c = run.Column; c <= last; ++c) cells[c - 1] = U' ';
+    bool fits = first >= 1;
+    for (int c = std::max(first - 1, 1); fits && c < run.Column; ++c) fits = cells[c - 1] == U' ';
+    if (!fits) {
+      Error(f.Line, f.SiColumn,
+            "field " + std::to_string(f.Number) + " of " + std::to_string(f.SiWidth) +
+                " cells ending in column " + std::to_string(last) +
+                " needs spaces on its left, and one more before it");
+      continue;
+    }
+    for (int c = first; c <= last; ++c) cells[c - 1] = kRunChar;
+    if (f.SiDecimals > 0) cells[last - f.SiDecimals - 1] = kPointChar;
   }
 }
 
@@ -502,7 +686,7 @@ void PageParser::Build(int recordSize) {
   }
 
   // The fields: the runs of the image, numbered by the fields list in reading order.
-  FindRuns();
+  FindRuns(Image, Runs, true);
   int n = static_cast<int>(FieldLines.size());
   int fieldsLine = FieldsLineNumber != 0 ? FieldsLineNumber : 1;
   if (static_cast<int>(Runs.size()) != n) {
@@ -549,6 +733,7 @@ void PageParser::Build(int recordSize) {
     d.Column = static_cast<std::uint8_t>(run.Column);
     d.Width = static_cast<std::uint8_t>(run.Width);
     d.Decimals = static_cast<std::uint8_t>(f.Kind == kRealField ? run.Decimals : 0);
+    d.Quantity = static_cast<std::uint8_t>(Si ? f.Quantity : 0);
   }
   page.Fields.Count = static_cast<std::uint8_t>(std::min(n, kMaxFields));
   if (recordSize > 0 && n <= kMaxFields) {
@@ -618,15 +803,21 @@ PageSource PageParser::Parse(std::string_view text, int recordSize) {
       case Section::Fields:
         FieldsLine(line);
         break;
+      case Section::Units:
+        UnitsLine(line);
+        break;
     }
   }
-  if (Current == Section::Image || Current == Section::Map || Current == Section::Fields) {
-    const char* name = Current == Section::Image ? "image"
-                       : Current == Section::Map ? "map"
-                                                 : "fields";
+  if (Current == Section::Image || Current == Section::Map || Current == Section::Fields ||
+      Current == Section::Units) {
+    const char* name = Current == Section::Image    ? "image"
+                       : Current == Section::Map    ? "map"
+                       : Current == Section::Fields ? "fields"
+                                                    : "units";
     Error(SectionLine, 1, std::string("the ") + name + " section has no 'end'");
   }
   if (Result.PageLine == 0) Error(1, 1, "no page number: the file needs a line 'page N'");
+  ApplyUnits();
   Build(recordSize);
   return Result;
 }
@@ -653,8 +844,8 @@ CompiledPage BlankPage() {
 }
 
 PageSource CompilePageSource(std::string_view text, const std::string& fileName, int recordSize,
-                             std::vector<std::string>& errors) {
-  PageParser parser(fileName, errors);
+                             std::vector<std::string>& errors, bool si) {
+  PageParser parser(fileName, errors, si);
   return parser.Parse(text, recordSize);
 }
 
@@ -675,7 +866,7 @@ void PutPage(ScreenLibrary& library, int page, const CompiledPage& compiled) {
 }
 
 bool CompileFolders(const std::vector<std::string>& folders, int pageCount, int recordSize,
-                    ScreenLibrary& library, std::vector<std::string>& errors) {
+                    ScreenLibrary& library, std::vector<std::string>& errors, bool si) {
   std::size_t before = errors.size();
   library = BlankLibrary(pageCount);
   std::vector<std::string> sourceOf(pageCount + 1);
@@ -700,7 +891,7 @@ bool CompileFolders(const std::vector<std::string>& folders, int pageCount, int 
         continue;
       }
       std::size_t errorsBefore = errors.size();
-      PageSource source = CompilePageSource(text, name, recordSize, errors);
+      PageSource source = CompilePageSource(text, name, recordSize, errors, si);
       if (source.PageLine == 0) continue;
       std::string where = name + ":" + std::to_string(source.PageLine) + ":1: ";
       if (source.Page < 1 || source.Page > pageCount) {

@@ -34,14 +34,16 @@ struct PageSource {
 // Parses and compiles one page source. Every problem goes to errors as
 // "file:line:column: what is wrong"; the page is usable only when nothing was added.
 // recordSize > 0 also refuses a page whose values do not fit a page record of that size.
+// si compiles the page of the SI library: the texts of its units section in place of the US
+// ones, the fields in their SI format and with the code of their quantity.
 PageSource CompilePageSource(std::string_view text, const std::string& fileName, int recordSize,
-                             std::vector<std::string>& errors);
+                             std::vector<std::string>& errors, bool si = false);
 
 // Compiles every *.page of the folders (in name order; a missing folder has none) into a
 // library of pageCount pages, the pages with no source blank. Refuses a page number outside
 // 1..pageCount and two sources for one page. True when errors stayed empty.
 bool CompileFolders(const std::vector<std::string>& folders, int pageCount, int recordSize,
-                    ScreenLibrary& library, std::vector<std::string>& errors);
+                    ScreenLibrary& library, std::vector<std::string>& errors, bool si = false);
 
 // A library of pageCount blank pages, and one compiled page put into it.
 ScreenLibrary BlankLibrary(int pageCount);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
-    "  pagec compile --pages N [--record-size BYTES] --pic OUT.PIC --inp OUT.inp DIR...\n"
+    "  pagec compile --pages N [--record-size BYTES] [--units us|si] --pic OUT.PIC --inp OUT.inp "
+    "DIR...\n"
     "  pagec dump FILE.PIC FILE.inp --pages N OUTDIR\n"
     "  pagec render FILE.PIC FILE.inp --pages N [--values] [PAGE]\n";
 
@@ -26,6 +27,7 @@ struct Arguments {
   int Pages = 0;
   int RecordSize = 0;
   bool Values = false;
+  bool Si = false;  // --units si: the SI library
   std::string Pic, Inp;
   std::vector<std::string> Plain;  // the arguments that are no option
 };
@@ -62,6 +64,13 @@ bool ParseArguments(int argc, char** argv, Arguments& args, std::string& problem
         problem = "--record-size takes a record size in bytes, not " + text;
         return false;
       }
+    } else if (arg == "--units") {
+      if (!value(text)) return false;
+      if (text != "us" && text != "si") {
+        problem = "--units takes us or si, not " + text;
+        return false;
+      }
+      args.Si = text == "si";
     } else if (arg == "--pic") {
       if (!value(args.Pic)) return false;
     } else if (arg == "--inp") {
@@ -86,7 +95,7 @@ int Compile(const Arguments& args) {
   if (args.Pic.empty() || args.Inp.empty()) return Usage("compile needs --pic and --inp");
   ScreenLibrary library;
   std::vector<std::string> errors;
-  bool ok = CompileFolders(args.Plain, args.Pages, args.RecordSize, library, errors);
+  bool ok = CompileFolders(args.Plain, args.Pages, args.RecordSize, library, errors, args.Si);
   for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
   std::error_code ignored;
   if (!ok) {
