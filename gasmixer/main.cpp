@@ -15,8 +15,9 @@ int main(int argc, char* argv[]) {
       TESSALY_VERSION};
   CommandLine commandLine = ParseCommandLine(argc, argv, program, std::cout, std::cerr);
   if (!commandLine.Run) return commandLine.Status;
-  return RunInTerminal("sparvane", [](Console& console) {
+  return RunInTerminal("sparvane", [&commandLine](Console& console) {
     GasMixerState state(console);
+    state.Forms.Units = commandLine.Units;
     StartGasMixer(state);
     MainMenu(state, GasDesignModules());
     return 0;

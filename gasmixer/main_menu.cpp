@@ -19,8 +19,7 @@
 
 namespace {
 
-constexpr const char* kSequenceFileName = "gas3.inp";
-constexpr const char* kScreenFileName = "GAS3.PIC";
+constexpr ProgramLibraries kLibraries = {{"gas3.inp", "GAS3.PIC"}, {"gas3si.inp", "GAS3SI.PIC"}};
 
 // Steps 3-5 of the loop: "1" in the option field, the field edited on page 1 (drawn when
 // another page is on the screen, values not redrawn); the option in upper case. Enter on the
@@ -75,7 +74,8 @@ GasMixerModules GasDesignModules() {
 }
 
 void StartGasMixer(GasMixerState& state) {
-  StartGasMixer(state, FindDataFile(kSequenceFileName), FindDataFile(kScreenFileName));
+  const LibraryFiles& files = kLibraries.Of(state.Forms.Units);
+  StartGasMixer(state, FindDataFile(files.Sequence), FindDataFile(files.Screen));
 }
 
 void StartGasMixer(GasMixerState& state, const std::string& sequenceFile,
@@ -83,8 +83,9 @@ void StartGasMixer(GasMixerState& state, const std::string& sequenceFile,
   FormsState& forms = state.Forms;
   DetectVideo(forms.Screen);
   forms.ExitKeys = "\x1b";
-  CheckDataFileOpens(sequenceFile, kSequenceFileName);
-  CheckDataFileOpens(screenFile, kScreenFileName);
+  const LibraryFiles& files = kLibraries.Of(forms.Units);
+  CheckDataFileOpens(sequenceFile, files.Sequence);
+  CheckDataFileOpens(screenFile, files.Screen);
   forms.CachedPage = 0;
   forms.OverlayFlag = true;
   forms.DrawValuesFlag = true;

@@ -14,8 +14,9 @@ int main(int argc, char* argv[]) {
       TESSALY_VERSION};
   CommandLine commandLine = ParseCommandLine(argc, argv, program, std::cout, std::cerr);
   if (!commandLine.Run) return commandLine.Status;
-  return RunInTerminal("vortane", [](Console& console) {
+  return RunInTerminal("vortane", [&commandLine](Console& console) {
     MixerState state(console);
+    state.Forms.Units = commandLine.Units;
     StartProgram(state);
     MainMenu(state, DesignModules());
     return 0;

@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr const char* kSequenceFileName = "mix.inp";
-constexpr const char* kScreenFileName = "MIX.PIC";
+constexpr ProgramLibraries kLibraries = {{"mix.inp", "MIX.PIC"}, {"mixsi.inp", "MIXSI.PIC"}};
 
 // Steps 2-4 of the loop: page 1 from scratch with "V" in the command field, the field edited;
 // the letter in upper case. Enter or Esc on the untouched field leave the "V". A cursor or
@@ -72,15 +71,17 @@ MixerModules DesignModules() {
 }
 
 void StartProgram(MixerState& state) {
-  StartProgram(state, FindDataFile(kSequenceFileName), FindDataFile(kScreenFileName));
+  const LibraryFiles& files = kLibraries.Of(state.Forms.Units);
+  StartProgram(state, FindDataFile(files.Sequence), FindDataFile(files.Screen));
 }
 
 void StartProgram(MixerState& state, const std::string& sequenceFile,
                   const std::string& screenFile) {
   FormsState& forms = state.Forms;
   DetectVideo(forms.Screen);
-  CheckDataFileOpens(sequenceFile, kSequenceFileName);
-  CheckDataFileOpens(screenFile, kScreenFileName);
+  const LibraryFiles& files = kLibraries.Of(forms.Units);
+  CheckDataFileOpens(sequenceFile, files.Sequence);
+  CheckDataFileOpens(screenFile, files.Screen);
   forms.CachedPage = 0;
   forms.OverlayFlag = false;
   forms.ResultKey = 32;

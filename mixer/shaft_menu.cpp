@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "forms/field_editor.h"
+#include "forms/field_units.h"
 #include "forms/forms_state.h"
 #include "forms/help_pages.h"
 #include "forms/page_values.h"
@@ -29,18 +30,32 @@ constexpr int kNoticeMs = 2500;
 
 constexpr std::string_view kMenuPrompt = "A)ccept   R)evise   H)elp   P)rint";
 constexpr std::string_view kHelpMessage = " Press Enter to Return to Shaft Diameter Menu";
-constexpr std::string_view kTopSupportedExceeded =
-    "Error in Top Supported Shaft Routine -- Diameter exceeded 9 inches\r\n"
-    " A bottom Steady Bearing is required \r\n"
-    " Press a Key to continue\r\n";
+constexpr Real kLargestStockInches = 9;
+
+// The largest stock size as the messages name it: "9 in", in SI its millimetres.
+std::string LargestStock(UnitSystem units) {
+  return units == UnitSystem::Us ? "9 in"
+                                 : SiQuantityText("ShaftDiameter", "in", kLargestStockInches, 1);
+}
+
+std::string TopSupportedExceeded(UnitSystem units) {
+  return "Error in Top Supported Shaft Routine -- Diameter exceeded " +
+         (units == UnitSystem::Us ? std::string("9 inches") : LargestStock(units)) +
+         "\r\n"
+         " A bottom Steady Bearing is required \r\n"
+         " Press a Key to continue\r\n";
+}
 
 // What the message line says when a shaft has no stock size; empty when both have one.
-std::string_view MissingSizeText(const ShaftDesign& shaft) {
+std::string MissingSizeText(const ShaftDesign& shaft, UnitSystem units) {
   bool top = shaft.TopIndex == kNoStockSize;
   bool steady = shaft.SteadyIndex == kNoStockSize;
-  if (top && steady) return " Both shafts need more than 9 in -- no stock size is large enough";
-  if (top) return " The top-supported shaft needs more than 9 in -- use a steady bearing";
-  if (steady) return " The steady-bearing shaft needs more than 9 in";
+  std::string largest = LargestStock(units);
+  if (top && steady)
+    return " Both shafts need more than " + largest + " -- no stock size is large enough";
+  if (top)
+    return " The top-supported shaft needs more than " + largest + " -- use a steady bearing";
+  if (steady) return " The steady-bearing shaft needs more than " + largest;
   return {};
 }
 
@@ -50,7 +65,7 @@ ShaftDesign SizeShaft(FormsState& forms, AgitatorData& agitator, const VesselDat
   ShaftDesign shaft = DesignShaft(agitator, vessel);
   FillShaftPage(forms, agitator, shaft);
   if (shaft.TopIndex == kNoStockSize) {
-    forms.Screen.Write(kTopSupportedExceeded);
+    forms.Screen.Write(TopSupportedExceeded(forms.Units));
     forms.Screen.WaitForKey();  // the key is left for the menu
   }
   return shaft;
@@ -86,9 +101,9 @@ void ShaftMenu(FormsState& forms, AgitatorData& agitator, const FluidData& fluid
   bool notice = true;
   for (;;) {
     DisplayPage(forms, kShaftPage, false);
-    if (notice && !MissingSizeText(shaft).empty()) {
+    if (notice && !MissingSizeText(shaft, forms.Units).empty()) {
       Beep(screen);
-      ShowMessage(screen, MissingSizeText(shaft));
+      ShowMessage(screen, MissingSizeText(shaft, forms.Units));
       screen.Delay(kNoticeMs);
     }
     notice = false;

@@ -1,6 +1,7 @@
 #include "vessel/vessel_menu.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "forms/edit_steps.h"
 #include "forms/field_editor.h"
@@ -191,6 +192,15 @@ void ShowHelp(Dialogue& d) {
 
 }  // namespace
 
+std::string LiquidLevelText(const std::string& usText, Real48 levelInches, UnitSystem units) {
+  bool number = usText.find_first_of("0123456789") != std::string::npos;
+  if (units == UnitSystem::Us || !number || !levelInches.IsValid()) return usText;
+  char text[24];
+  std::snprintf(text, sizeof text, "%6.0Lf",
+                ToSystem(units, UnitOf("LiquidLevel", "in"), levelInches.Get()));
+  return text;
+}
+
 void FillVesselPage(PageRecords& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
                     CalculationTrace* trace) {
   const VesselSummary r = ComputeVesselSummary(vessel, fluidEntered, liquidVolume, trace);
@@ -214,7 +224,8 @@ void FillVesselPage(PageRecords& forms, VesselData& vessel, bool fluidEntered, R
   page.SetReal(17, r.TotalVolume);
   page.SetReal(18, r.TotalArea);
   page.SetReal(19, vessel.HeadDepth);
-  page.SetString(20, vessel.LiquidLevelText.Get());
+  page.SetString(20,
+                 LiquidLevelText(vessel.LiquidLevelText.Get(), vessel.LiquidLevel, forms.Units));
   page.SetReal(21, r.ShellThickness);
   page.SetReal(22, r.Weight);
   page.SetReal(23, vessel.HeadThickness);

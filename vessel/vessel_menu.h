@@ -2,9 +2,11 @@
 // The vessel menu of both programs: first definition (title, design, pressure and plate
 // data), then the vessel summary page with A)ccept C)ase R)ating D)esign W)eight P)rint H)elp.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "design/units.h"
 #include "forms/page_requirements.h"
 #include "numcore/real48.h"
 #include "vessel/vessel_steps.h"
@@ -33,6 +35,10 @@ void FillVesselPage(PageRecords& forms, VesselData& vessel, bool fluidEntered, R
 // FillVesselPage, then page 2 with all its values and no field in edit.
 void ShowVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Real liquidVolume,
                     CalculationTrace* trace = nullptr);
+
+// The text of a liquid level field on a page of the unit system: "Full", "Empty" and the stars
+// as they are; the level in inches that the US text shows (one decimal) in millimetres in SI.
+std::string LiquidLevelText(const std::string& usText, Real48 levelInches, UnitSystem units);
 
 // What the vessel menu needs of its pages: the vessel page, the head types, the plate data and
 // the program's help page (23 or 24).

@@ -54,7 +54,8 @@ lacks() {
   done
 }
 has tessaly bin/vortane bin/sparvane bin/casetool share/tessaly/MIX.PIC share/tessaly/mix.inp \
-  share/tessaly/GAS3.PIC share/tessaly/gas3.inp share/tessaly/VORTANE.TXT \
+  share/tessaly/GAS3.PIC share/tessaly/gas3.inp share/tessaly/MIXSI.PIC share/tessaly/mixsi.inp \
+  share/tessaly/GAS3SI.PIC share/tessaly/gas3si.inp share/tessaly/VORTANE.TXT \
   share/tessaly/SPARVANE.TXT share/tessaly/sales.txt share/man/man1/vortane.1.gz \
   share/man/man1/sparvane.1.gz share/man/man1/casetool.1.gz share/doc/tessaly/copyright
 lacks tessaly bin/quillon bin/pagec share/applications
