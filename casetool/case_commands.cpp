@@ -12,6 +12,7 @@
 
 #include "casetool/case_records.h"
 #include "casetool/case_report.h"
+#include "casetool/chart_command.h"
 #include "casetool/scaleup_command.h"
 #include "casetool/sweep.h"
 #include "design/units.h"
@@ -36,6 +37,8 @@ constexpr const char* kUsage =
     "                [--units us|si] FILE\n"
     "       casetool scaleup FILE --volume GAL --rule pv|tip|blend|reynolds|torque\n"
     "                --out NEW.MIX|NEW.GAS\n"
+    "       casetool chart FILE --x NAME[=FROM:TO] [--y NAME[=FROM:TO]] [limits]\n"
+    "                [--points N] --out CHART.svg|.png|.pdf\n"
     "       casetool --help | --version\n";
 
 constexpr const char* kHelp =
@@ -64,6 +67,16 @@ constexpr const char* kHelp =
     "                per volume, tip speed, blend time, Reynolds number, torque per volume);\n"
     "                a .GAS case's gas feed at the same superficial velocity; the old and new\n"
     "                designs side by side with the ratio of each result\n"
+    "  chart FILE    the operating window as a chart: over one input (--x) the agitator's\n"
+    "                results (power with the motor ratings, blend time, Reynolds number; for a\n"
+    "                .GAS case gassed power, kLa, holdup and the flooding speed); over two\n"
+    "                (--x, --y) the plane shaded where every limit is kept, each limit's\n"
+    "                boundary named and the power's contours; the design marked. FROM:TO left\n"
+    "                out: from half to 1.5 times the case's value. Limits: --max-blend-time S,\n"
+    "                --min-kla 1/h, --max-power HP, --max-tip-speed FT/MIN, --max-torque\n"
+    "                FT-LBF, --max-speed-ratio R (of the speed to the top-supported shaft's\n"
+    "                critical speed, 0.7 when the case has a shaft); a stock shaft, a motor\n"
+    "                within the ratings and no flooding always. --points N per axis (200)\n"
     "\n"
     "Options:\n"
     "  --format FORMAT  text (the default) or json for report and basis; print for report;\n"
@@ -260,6 +273,7 @@ int Sweep(const Command& c, std::ostream& out, std::ostream& err) {
 
 int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (NamesScaleup(args)) return RunScaleup(args, out, err);
+  if (!args.empty() && args[0] == "chart") return RunChart(args, out, err);
   // getopt_long works on an argv of its own; optind = 0 starts a new scan of it.
   std::vector<std::string> words{"casetool"};
   words.insert(words.end(), args.begin(), args.end());

@@ -51,6 +51,21 @@ constexpr std::string_view kShaftDiameter = "TopSupportedDiameter";
 
 bool IsGas(const Grid& grid) { return grid.Column("Flooded") >= 0; }
 
+// The flag's margin: its sign whether the flag is clear; for flooding, its size how far the
+// gassed power per volume lies from the flooding limit, so that the boundary runs where they
+// meet and not along the grid's cells.
+Real NotSetMargin(const Grid& grid, const WindowLimit& limit, std::size_t point, bool clear) {
+  const Real sign = clear ? 1 : -1;
+  if (limit.Column != "Flooded") return sign;
+  const int power = grid.Column("GassedPowerPer1000Gallons");
+  const int least = grid.Column("MinimumPowerPerVolume");
+  if (power < 0 || least < 0) return sign;
+  const DesignValue& p = grid.At(point, power);
+  const DesignValue& l = grid.At(point, least);
+  if (!p.HasValue() || !l.HasValue() || !(static_cast<Real>(l.Value) > 0)) return sign;
+  return sign * std::fabs(static_cast<Real>(p.Value) / static_cast<Real>(l.Value) - 1);
+}
+
 }  // namespace
 
 std::vector<WindowOption> WindowOptions() {
@@ -120,7 +135,7 @@ Real LimitMargin(const Grid& grid, const WindowLimit& limit, std::size_t point) 
     case WindowLimit::Kind::Exists:
       return 1;
     case WindowLimit::Kind::NotSet:
-      return v == 0 ? 1 : -1;
+      return NotSetMargin(grid, limit, point, v == 0);
     case WindowLimit::Kind::Motor:
       return WithinMotorRatings(v) ? 1 : -1;
   }
