@@ -346,23 +346,25 @@ py::tuple Sweep(const Bound<Design>& bound, const py::dict& axesGiven, int threa
   const std::size_t points = grid.PointCount();
   const std::size_t width = grid.Columns.size();
   py::list names, units, columns;
-  for (std::size_t c = 0; c < width; ++c) {
-    const GridColumn& column = grid.Columns[c];
-    const Unit unit = UnitOf(column.Name, column.Unit);
+  std::vector<double*> out;
+  std::vector<Unit> unitOf;
+  for (const GridColumn& column : grid.Columns) {
+    unitOf.push_back(UnitOf(column.Name, column.Unit));
     py::array_t<double> values(static_cast<py::ssize_t>(points));
-    double* out = values.mutable_data();
-    {
-      py::gil_scoped_release free;
-      for (std::size_t i = 0; i < points; ++i) {
-        const DesignValue& v = grid.Cells[i * width + c];
-        out[i] = !v.HasValue()   ? std::nan("")
-                 : column.IsFlag ? static_cast<double>(static_cast<Real>(v.Value))
-                                 : static_cast<double>(ToSystem(bound.Units, unit, v.Value));
-      }
-    }
+    out.push_back(values.mutable_data());
     names.append(column.Name);
-    units.append(column.IsFlag ? std::string("-") : std::string(Label(bound.Units, unit)));
+    units.append(column.IsFlag ? std::string("-") : std::string(Label(bound.Units, unitOf.back())));
     columns.append(std::move(values));
+  }
+  {  // a pass over memory, short beside the evaluation: with the lock
+    for (std::size_t i = 0; i < points; ++i)
+      for (std::size_t c = 0; c < width; ++c) {
+        const DesignValue& v = grid.Cells[i * width + c];
+        out[c][i] = !v.HasValue() ? std::nan("")
+                    : grid.Columns[c].IsFlag
+                        ? static_cast<double>(static_cast<Real>(v.Value))
+                        : static_cast<double>(ToSystem(bound.Units, unitOf[c], v.Value));
+      }
   }
   py::list reasons;
   for (const auto& [reason, count] : grid.Reasons) reasons.append(py::make_tuple(reason, count));
