@@ -146,6 +146,32 @@ TEST(ScaleupTest, TheGasProgramKeepsTheSuperficialVelocityAndTheRulesQuantity) {
   EXPECT_TRUE(blend.Record.empty());
 }
 
+// The upper impellers of the gas program scale with the gassing turbine; an anchor of the mixer
+// (no elevations, no shaft) keeps its 0.95 T.
+TEST(ScaleupTest, TheUpperImpellersAndAnAnchorScaleWithTheVessel) {
+  GasDesign aerator = LoadedGas(PilotAerator());
+  ASSERT_EQ(aerator.SetUpperType('1'), "");
+  ASSERT_EQ(aerator.Recompute(), "");
+  ASSERT_EQ(aerator.UpperWait(), "");
+  const ScaleOutcome gas = ScaleGasCase(aerator.Record(), 2000, ScaleRule::TipSpeed);
+  ASSERT_EQ(gas.Refusal, "");
+  const GasDesign plant = LoadedGas(gas.Record);
+  EXPECT_EQ(plant.UpperWait(), "");
+  EXPECT_NEAR(Value(plant, "UpperDiameter"),
+              std::round(Value(aerator, "UpperDiameter") * gas.LengthRatio * 100) / 100, 1e-9);
+  EXPECT_NEAR(Value(plant, "UpperTipSpeed") / Value(aerator, "UpperTipSpeed"), 1, 0.01);
+
+  MixerDesign anchor = Loaded(PilotMixer());
+  ASSERT_EQ(anchor.Set("ImpellerType", 6), "");
+  anchor.Recompute();
+  const ScaleOutcome mixer = ScaleMixerCase(anchor.Record(), 640, ScaleRule::BlendTime);
+  ASSERT_EQ(mixer.Refusal, "");
+  const MixerDesign scaled = Loaded(mixer.Record);
+  EXPECT_NEAR(Value(scaled, "DiameterRatio"), 0.95, 0.0005);
+  EXPECT_NEAR(Value(scaled, "BlendTime") / Value(anchor, "BlendTime"), 1,
+              0.05 / Value(scaled, "ImpellerSpeed") * 1.01);
+}
+
 TEST(ScaleupTest, AVolumeTheVesselSizingCannotGiveIsRefusedNamingIt) {
   const std::vector<std::uint8_t> pilot = PilotMixer();
   for (Real volume : {0.001L, 1e9L}) {
