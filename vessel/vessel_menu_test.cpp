@@ -8,6 +8,7 @@
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
 #include "forms/page_requirements.h"
+#include "forms/page_values.h"
 #include "forms/screen_library.h"
 #include "forms/test_library.h"
 #include "vessel/vessel_data.h"
@@ -33,6 +34,8 @@ struct Program {
 };
 const Program kMixer{TESSALY_MIX_PIC, TESSALY_MIX_INP, 28, 293, kMixerVesselMenu};
 const Program kGas{TESSALY_GAS_PIC, TESSALY_GAS_INP, 29, 345, kGasVesselMenu};
+const Program kMixerSi{TESSALY_MIX_SI_PIC, TESSALY_MIX_SI_INP, 28, 293, kMixerVesselMenu};
+const Program kGasSi{TESSALY_GAS_SI_PIC, TESSALY_GAS_SI_INP, 29, 345, kGasVesselMenu};
 
 class VesselMenuTest : public testing::Test {
  protected:
@@ -40,6 +43,7 @@ class VesselMenuTest : public testing::Test {
       : program(program), forms(console, program.RecordSize) {
     EXPECT_EQ(ReadScreenFile(forms.Library, program.Pic, program.Pages), "");
     EXPECT_EQ(ReadSequenceFile(forms.Library, program.Inp), "");
+    if (&program == &kMixerSi || &program == &kGasSi) forms.Units = UnitSystem::Si;
     vessel = VesselData{};  // the mixer's start values
     vessel.AllowableStress = 17500;
     vessel.JointEfficiency = 0.85;
@@ -278,6 +282,66 @@ TEST_F(VesselMenuTest, HelpOverTheVesselPageUntilAnyKey) {
   EXPECT_TRUE(Has(Row(1), "VESSEL DESIGN"));
   EXPECT_TRUE(Has(Row(25), "A)ccept"));
 }
+
+// The worked example typed in SI: 1000 gal as 3.7854118 m3 (the field's nine characters),
+// 150 psi as 10.34214 bar, S 17500 psi as 120.658 MPa, CA 1/8 in as 3.175 mm and 0.283 lb/in3
+// as 7833.41 kg/m3.
+constexpr const char* kWorkedExampleSi =
+    "\r3.7854118\r1.0\r3\r10.34214\r120.658\r.85\r3.175\r7833.41\r";
+
+class SiVesselMenuTest : public VesselMenuTest, public testing::WithParamInterface<const Program*> {
+ protected:
+  SiVesselMenuTest() : VesselMenuTest(*GetParam()) {}
+};
+
+TEST_P(SiVesselMenuTest, TheWorkedExampleTypedInSiIsTheSameDesign) {
+  EXPECT_FALSE(Run(kWorkedExampleSi));
+  EXPECT_TRUE(Has(Row(4), "10.342 bar"));
+  EXPECT_TRUE(Has(Row(5), "1549.4 mm"));  // 61 in
+  EXPECT_TRUE(Has(Row(5), "3.7992 m3"));  // 1003.64 gal
+  EXPECT_TRUE(Has(Row(6), "1498.6 mm"));  // 59 in
+  EXPECT_TRUE(Has(Row(6), "0.9672"));
+  EXPECT_TRUE(Has(Row(7), "1.885 m2"));    // 20.295 ft2
+  EXPECT_TRUE(Has(Row(13), "387.4 mm"));   // 15.25 in
+  EXPECT_TRUE(Has(Row(15), "11.03 mm"));   // 0.4344 in
+  EXPECT_TRUE(Has(Row(15), "1081.6 kg"));  // 2384.5 lb
+  EXPECT_TRUE(Has(Row(16), "11.00 mm"));   // 0.4329 in
+  EXPECT_TRUE(Has(Row(18), "129.1 mm"));   // 5.08 in
+  EXPECT_TRUE(Has(Row(18), "21.52 mm"));   // 0.847 in
+  // The vessel the US entries give, as the case records it.
+  FakeConsole usConsole;
+  FormsState us(usConsole, program.RecordSize);
+  ASSERT_EQ(
+      ReadScreenFile(us.Library, GetParam() == &kMixerSi ? kMixer.Pic : kGas.Pic, program.Pages),
+      "");
+  ASSERT_EQ(ReadSequenceFile(us.Library, GetParam() == &kMixerSi ? kMixer.Inp : kGas.Inp), "");
+  VesselData usVessel = VesselData{};
+  usVessel.LiquidLevelText = "Empty";
+  usConsole.Type(kWorkedExample);
+  EXPECT_THROW(VesselMenu(us, usVessel, program.Setup, false, 0), KeyScriptEnded);
+  EXPECT_EQ(vessel.VesselDiameter, usVessel.VesselDiameter);
+  EXPECT_EQ(vessel.StraightSide, usVessel.StraightSide);
+  EXPECT_EQ(vessel.HeadTypeCode, usVessel.HeadTypeCode);
+  // Every value of the page, as the page record holds it: the US value, within the digits
+  // the SI entries carried.
+  PageValues siPage(forms, 2, forms.ScreenDataRecord), usPage(us, 2, us.ScreenDataRecord);
+  for (int field = 2; field <= 25; ++field) {
+    if (field == 8 || field == 20) continue;  // the head type's name, the level's text
+    double usValue = static_cast<double>(usPage.GetReal(field));
+    EXPECT_NEAR(static_cast<double>(siPage.GetReal(field)), usValue, 1e-5 * (1 + usValue))
+        << "field " << field;
+  }
+}
+
+TEST_P(SiVesselMenuTest, TheHelpPageNamesTheSiUnits) {
+  ASSERT_FALSE(Run(kWorkedExampleSi));
+  EXPECT_FALSE(Run("H"));
+  EXPECT_TRUE(Has(Row(1), "VESSEL MENU HELP"));
+  EXPECT_TRUE(Has(console.ScreenText(), "total volume (m3)"));
+  EXPECT_FALSE(Has(console.ScreenText(), "(gal)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, SiVesselMenuTest, testing::Values(&kMixerSi, &kGasSi));
 
 TEST_F(GasVesselMenuTest, HelpOfTheGasProgram) {
   ASSERT_FALSE(Run(kWorkedExample));
