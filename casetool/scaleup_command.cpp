@@ -122,6 +122,9 @@ int RunScaleup(const std::vector<std::string>& args, std::ostream& out, std::ost
         err, "--out " + *outPath + ": the case itself; the scaled case goes to a file of its own");
   if (std::filesystem::is_directory(*outPath))
     return ScaleupError(err, "--out " + *outPath + ": a directory, not a case file");
+  if (const std::filesystem::path folder = std::filesystem::path(*outPath).parent_path();
+      !folder.empty() && !std::filesystem::is_directory(folder))
+    return ScaleupError(err, "--out " + *outPath + ": no directory " + folder.string());
 
   const ScaleOutcome o = program == CaseProgram::Mixer ? ScaleMixerCase(bytes, volume, *rule)
                                                        : ScaleGasCase(bytes, volume, *rule);
