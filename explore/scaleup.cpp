@@ -184,7 +184,7 @@ std::string ScaleVessel(const Design& old, Design& d, Real volume, char head,
   }
   for (const auto& [name, value] : {std::pair<std::string_view, Real>{"TotalVolume", total},
                                     {"StraightSideOverDiameter", ratio},
-                                    {"HeadTypeCode", head - '0'}}) {
+                                    {"HeadTypeCode", static_cast<Real>(head - '0')}}) {
     const std::string no = d.Set(name, value);
     if (!no.empty()) return what + std::string(name) + ": " + no;
   }
