@@ -301,12 +301,14 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& area) {
   const std::vector<Panel> panels = PanelsOf(in.Program);
   const double gap = 16, height = (area.Y1 - area.Y0 - gap * (panels.size() - 1)) / panels.size();
   // The ranges outside a limit, over every panel: between the midpoints around failing points.
+  cairo_set_antialias(p.Cr, CAIRO_ANTIALIAS_NONE);  // no seams between the points' strips
   for (std::size_t i = 0; i < xs.size(); ++i) {
     if (w.Feasible(i)) continue;
     const double left = x.At(i == 0 ? xs[0] : (xs[i - 1] + xs[i]) / 2);
     const double right = x.At(i + 1 == xs.size() ? xs[i] : (xs[i] + xs[i + 1]) / 2);
-    p.Rect({left, area.Y0, right, area.Y1}, {0.96, 0.88, 0.86});
+    p.Rect({left, area.Y0, right + 0.5, area.Y1}, {0.96, 0.88, 0.86});
   }
+  cairo_set_antialias(p.Cr, CAIRO_ANTIALIAS_DEFAULT);
   std::vector<std::string> legend;
   for (std::size_t k = 0; k < panels.size(); ++k) {
     const Panel& panel = panels[k];
