@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +205,80 @@ class CaseToolTest : public testing::Test {
       EXPECT_TRUE(UnitKnown(unit)) << "unit \"" << unit << "\" is not in the unit table";
     }
     EXPECT_GT(count, 10);
+  }
+
+  // The report and the basis of the case in SI units against the same in US units: every
+  // number converted by the unit table and written with its SI label, the texts the same, and
+  // "unit_system" named; TESSALY_UNITS=si gives the same, --units us the US output. The SI
+  // report's JSON is left in si.json.
+  void ExpectSiOutputsConvertTheUsOnes(const std::string& casePath) {
+    auto lines = [&](const std::string& output, const std::string& filter) {
+      const std::string json = PathOf("units.json");
+      std::ofstream(json) << output;
+      std::istringstream in(JqText(filter, json));
+      std::vector<std::vector<std::string>> rows;
+      for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+        rows.push_back(cells);
+      }
+      return rows;
+    };
+    const std::string kValues =
+        ".pages[].values | to_entries[] | [.key, (.value.value | tostring), .value.unit] | @tsv";
+    const std::string kBasis =
+        ".load[], .pages[].basis[] | [.quantity, (.value | tostring), .unit, (.us_value | "
+        "tostring), .us_unit] | @tsv";
+    for (const char* command : {"report", "basis"}) {
+      SCOPED_TRACE(command);
+      ASSERT_EQ(Tool({command, "--format", "json", casePath}), kExitOk) << err;
+      const std::string us = out;
+      ASSERT_EQ(Tool({command, "--format", "json", "--units", "si", casePath}), kExitOk) << err;
+      const std::string si = out;
+      ASSERT_EQ(Tool({command, "--format", "json", "--units", "us", casePath}), kExitOk) << err;
+      EXPECT_EQ(out, us);
+      ::setenv("TESSALY_UNITS", "si", 1);
+      ASSERT_EQ(Tool({command, "--format", "json", casePath}), kExitOk) << err;
+      EXPECT_EQ(out, si);
+      ASSERT_EQ(Tool({command, "--format", "json", "--units", "us", casePath}), kExitOk) << err;
+      EXPECT_EQ(out, us);
+      ::unsetenv("TESSALY_UNITS");
+      EXPECT_NE(si.find("\n  \"unit_system\": \"si\",\n"), std::string::npos);
+      EXPECT_EQ(us.find("unit_system"), std::string::npos);
+      if (std::string(command) == "report") std::ofstream(PathOf("si.json")) << si;
+
+      // Each SI row against its US row (the basis gives its own US value beside the SI one).
+      const bool report = std::string(command) == "report";
+      const auto usRows = lines(us, report ? kValues : kBasis);
+      const auto siRows = lines(si, report ? kValues : kBasis);
+      ASSERT_EQ(usRows.size(), siRows.size());
+      ASSERT_GT(usRows.size(), 20u);
+      int converted = 0;
+      for (std::size_t i = 0; i < usRows.size(); ++i) {
+        const std::vector<std::string>& u = usRows[i];
+        const std::vector<std::string>& v = siRows[i];
+        ASSERT_GE(u.size(), 3u);
+        ASSERT_EQ(v.size(), report ? 3u : 5u);
+        SCOPED_TRACE(u[0] + " " + u[1] + " " + u[2]);
+        EXPECT_EQ(v[0], u[0]);
+        if (!report) EXPECT_EQ(v[4], u[2]);  // the US unit beside the SI one
+        const Unit unit = UnitOf(u[0], u[2]);
+        EXPECT_EQ(v[2], unit.Si);
+        char* end = nullptr;
+        const long double x = std::strtold(u[1].c_str(), &end);
+        if (u[1].empty() || *end != '\0' || u[1] == "null") {
+          EXPECT_EQ(v[1], u[1]);  // a text, or no value
+          continue;
+        }
+        const long double y = std::strtold(v[1].c_str(), nullptr);
+        const long double expected = x * unit.Factor + unit.Offset;
+        EXPECT_NEAR(static_cast<double>(y), static_cast<double>(expected),
+                    1e-10 * std::fabs(static_cast<double>(expected)) + 1e-12);
+        if (unit.Factor != 1) ++converted;
+      }
+      EXPECT_GT(converted, 10);
+    }
   }
 
   // What jq prints for the filter on a JSON file (-r: strings without quotes).

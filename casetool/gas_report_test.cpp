@@ -152,4 +152,22 @@ TEST_F(GasReportTest, BasisNamesEveryReportedNumberAndEveryUnitIsAListedOne) {
   ExpectOneSetOfNamesAndUnits(PathOf("aerated.GAS"));
 }
 
+// --units si on the gas page: 68 °F = 20 °C, 14.7 psia = 1.01353 bara, 10 lb-mol/h = 4.5359237
+// kmol/h, and its standard flow the same moles at 0 °C and 101.325 kPa: 4.5359237 kmol/h x
+// 22.41396954 m³/kmol = 101.668 Nm³/h (where the US page has 10 x 379 / 60 = 63.17 ft³/min).
+TEST_F(GasReportTest, SiUnitsShowTheGasPageInSi) {
+  if (!HaveJq()) GTEST_SKIP() << "jq is not installed (tools/install-deps.sh installs it)";
+  RunProgram(kDesign);
+  ExpectSiOutputsConvertTheUsOnes(PathOf("aerated.GAS"));
+  const std::string json = PathOf("si.json");
+  auto shown = [&](const std::string& name) {
+    return JqText(".pages[2].values." + name + " | [.value, .unit] | @tsv", json);
+  };
+  EXPECT_EQ(shown("GasTemperature"), "20\t°C\n");
+  EXPECT_EQ(shown("InletMolarFlow"), "4.5359237\tkmol/h\n");
+  EXPECT_EQ(shown("InletStdFlow"), "101.66805567\tNm³/h\n");
+  EXPECT_EQ(shown("TopPressure"), "1.0135293221\tbara\n");
+  EXPECT_EQ(shown("InletActualFlow").substr(shown("InletActualFlow").find('\t')), "\tm³/h\n");
+}
+
 }  // namespace

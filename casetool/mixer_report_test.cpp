@@ -235,4 +235,60 @@ TEST_F(MixerReportTest, BasisNamesEveryReportedNumberAndEveryUnitIsAListedOne) {
   ExpectOneSetOfNamesAndUnits(PathOf("tank1.MIX"));
 }
 
+// --units si: the worked example's vessel as its SI figures (D 61 in = 1549.4 mm, shell 0.4344
+// in = 11.03 mm, 2384.5 lb = 1081.6 kg, 800 gal = 3.0283294272 m³), every other value converted
+// by the table, and the basis's results beside their US values.
+TEST_F(MixerReportTest, SiUnitsShowTheWorkedExampleInSi) {
+  if (!HaveJq()) GTEST_SKIP() << "jq is not installed (tools/install-deps.sh installs it)";
+  RunProgram(kDesign);
+  ExpectSiOutputsConvertTheUsOnes(PathOf("tank1.MIX"));
+  const std::string json = PathOf("si.json");
+  auto value = [&](const std::string& name) {
+    return std::stold(JqText(".pages[0].values." + name + ".value", json));
+  };
+  EXPECT_EQ(JqText(".pages[0].values.VesselDiameter | [.value, .unit] | @tsv", json),
+            "1549.4\tmm\n");
+  // The batch's 800 gal.
+  EXPECT_EQ(JqText(".pages[0].values.LiquidVolume | [.value, .unit] | @tsv", json),
+            "3.0283294272\tm³\n");
+  EXPECT_NEAR(static_cast<double>(value("ShellThickness")), 11.03, 0.005);
+  EXPECT_NEAR(static_cast<double>(value("VesselWeight")), 1081.6, 0.05);
+  EXPECT_EQ(JqText(".pages[0].values.DesignPressure.unit", json), "bar\n");
+  EXPECT_NEAR(static_cast<double>(value("DesignPressure")), 10.342, 0.0005);  // 150 psi
+  // 125 rpm and the impeller count stay as they are.
+  EXPECT_EQ(JqText(".pages[2].values.ImpellerSpeed | [.value, .unit] | @tsv", json), "125\trpm\n");
+
+  ASSERT_EQ(Tool({"basis", "--units", "si", PathOf("tank1.MIX")}), kExitOk) << err;
+  EXPECT_NE(out.find("\nResults in SI units; each formula and the values put into it in the US "
+                     "units the calculations use.\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("  VesselWeight = 1,081.6 kg"), std::string::npos) << out;
+}
+
+// The option belongs to the commands with units; a wrong system is a usage error, from the
+// option or from the environment, which the commands without units pass over.
+TEST_F(MixerReportTest, TheUnitSystemIsCheckedWhereItCounts) {
+  RunProgram(kDesign);
+  const std::string file = PathOf("tank1.MIX");
+  EXPECT_EQ(Tool({"report", "--units", "metric", file}), kExitUsage);
+  EXPECT_EQ(err.substr(0, err.find('\n')),
+            "casetool: --units: unknown unit system 'metric' (us or si)");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(Tool({"basis", "--units"}), kExitUsage);
+  EXPECT_EQ(err.substr(0, err.find('\n')), "casetool: --units needs us or si");
+  EXPECT_EQ(Tool({"dump", "--units", "si", file}), kExitUsage);
+  EXPECT_EQ(err.substr(0, err.find('\n')), "casetool: --units belongs to report, basis and sweep");
+  ASSERT_EQ(Tool({"dump", file}), kExitOk);
+  const std::string dump = out;
+  ::setenv("TESSALY_UNITS", "cgs", 1);
+  EXPECT_EQ(Tool({"dump", file}), kExitOk);
+  EXPECT_EQ(out, dump);
+  EXPECT_EQ(Tool({"check", file}), kExitOk);
+  EXPECT_EQ(Tool({"sweep", "--vary", "speed=100:120:2", file}), kExitUsage);
+  EXPECT_EQ(err.substr(0, err.find('\n')),
+            "casetool: TESSALY_UNITS: unknown unit system 'cgs' (us or si)");
+  EXPECT_EQ(Tool({"sweep", "--units", "SI", "--vary", "speed=100:120:2", file}), kExitOk) << err;
+  ::unsetenv("TESSALY_UNITS");
+}
+
 }  // namespace

@@ -100,7 +100,7 @@ constexpr NamedUnit kNamed[] = {
     {"InletStdFlow", kStandardFlow, kStandardFlowWhy},
     {"OutletStdFlow", kStandardFlow, kStandardFlowWhy},
     {"MeanStdFlow", kStandardFlow, kStandardFlowWhy},
-    {"AllowableStress", kStress, "a plate's stress, in MPa as stresses are"},
+    {"AllowableStress", kStress, "a stress, in MPa where pressures are in bar"},
 };
 
 // The plain spellings of units the calculations record, and how the reports write them.
