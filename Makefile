@@ -44,12 +44,15 @@ fuzz: deps
 	sh tools/run-fuzzers.sh
 
 # The benchmarks (docs/performance.md), one binary per design program, each ending with its
-# summary of figures and ratios; BENCH_FLAGS go to both (--benchmark_repetitions=5, ...).
+# summary of figures and ratios; BENCH_FLAGS go to both (--benchmark_repetitions=5, ...). Then
+# the Python module's sweep against the same grid through the C++ interface.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS) --target benchmarks
 	build-bench/bench/benchmarks_vortane $(BENCH_FLAGS)
 	build-bench/bench/benchmarks_sparvane $(BENCH_FLAGS)
+	cmake --build build-bench -j $(JOBS) --target tessaly_python tessaly_grid_timer
+	/usr/bin/python3 python/bench_sweep.py build-bench .
 
 # The Debian packages tessaly and tessaly-launcher (and their -dbgsym), built by debian/rules
 # in obj-deb with the quick tests; dpkg-buildpackage writes them beside this folder, and they

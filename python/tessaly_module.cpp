@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -337,38 +338,51 @@ py::tuple Sweep(const Bound<Design>& bound, const py::dict& axesGiven, int threa
     Raise(ErrorsOf().Input, problem);
   if (std::string wait = GridWait(bound.D); !wait.empty()) RaiseNoValue("sweep", wait);
 
-  Grid grid;
-  {
-    const Design base = bound.D;
-    py::gil_scoped_release free;
-    grid = EvaluateGrid(base, axes, threads);
-  }
-  const std::size_t points = grid.PointCount();
-  const std::size_t width = grid.Columns.size();
-  py::list names, units, columns;
-  std::vector<double*> out;
+  // The columns and their block of values (one row of the block a column) are made with the
+  // lock; the grid is evaluated and its cells converted into the block without it, the
+  // conversion shared out over the threads as the points are.
+  const Design base = bound.D;
+  const std::vector<GridColumn> header = GridColumns(base, axes);
+  std::size_t points = 1;
+  for (const GridAxis& axis : axes) points *= axis.Points.size();
+  const std::size_t width = header.size();
+  py::array_t<double> block({static_cast<py::ssize_t>(width), static_cast<py::ssize_t>(points)});
+  double* const out = block.mutable_data();
+  py::list names, units;
   std::vector<Unit> unitOf;
-  for (const GridColumn& column : grid.Columns) {
+  for (const GridColumn& column : header) {
     unitOf.push_back(UnitOf(column.Name, column.Unit));
-    py::array_t<double> values(static_cast<py::ssize_t>(points));
-    out.push_back(values.mutable_data());
     names.append(column.Name);
     units.append(column.IsFlag ? std::string("-") : std::string(Label(bound.Units, unitOf.back())));
-    columns.append(std::move(values));
   }
-  {  // a pass over memory, short beside the evaluation: with the lock
-    for (std::size_t i = 0; i < points; ++i)
-      for (std::size_t c = 0; c < width; ++c) {
-        const DesignValue& v = grid.Cells[i * width + c];
-        out[c][i] = !v.HasValue() ? std::nan("")
-                    : grid.Columns[c].IsFlag
-                        ? static_cast<double>(static_cast<Real>(v.Value))
-                        : static_cast<double>(ToSystem(bound.Units, unitOf[c], v.Value));
-      }
+  std::vector<std::pair<std::string, int>> reasonLines;
+  {
+    py::gil_scoped_release free;
+    Grid grid = EvaluateGrid(base, axes, threads);
+    auto convert = [&](std::size_t first, std::size_t last) {
+      for (std::size_t i = first; i < last; ++i)
+        for (std::size_t c = 0; c < width; ++c) {
+          const DesignValue& v = grid.Cells[i * width + c];
+          out[c * points + i] =
+              !v.HasValue()      ? std::nan("")
+              : header[c].IsFlag ? static_cast<double>(static_cast<Real>(v.Value))
+                                 : static_cast<double>(ToSystem(bound.Units, unitOf[c], v.Value));
+        }
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(std::max<std::size_t>(1, points / 4096),
+                              threads > 0 ? static_cast<std::size_t>(threads)
+                                          : std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> running;
+    for (std::size_t w = 1; w < workers; ++w)
+      running.emplace_back(convert, points * w / workers, points * (w + 1) / workers);
+    convert(0, points / workers);
+    for (std::thread& t : running) t.join();
+    reasonLines = std::move(grid.Reasons);
   }
   py::list reasons;
-  for (const auto& [reason, count] : grid.Reasons) reasons.append(py::make_tuple(reason, count));
-  return py::make_tuple(names, units, columns, reasons);
+  for (const auto& [reason, count] : reasonLines) reasons.append(py::make_tuple(reason, count));
+  return py::make_tuple(names, units, block, reasons);
 }
 
 // The help text of a design class: what it is, then every input and result with its unit.

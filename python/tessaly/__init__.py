@@ -82,13 +82,14 @@ def sweep(design, *, threads=0, **axes):
     per point: a pandas DataFrame when pandas is installed (units and reasons in .attrs),
     otherwise a Sweep (a dict of numpy arrays). The points are evaluated without the
     interpreter lock on all cores, or on `threads` threads."""
-    names, column_units, columns, reasons = _sweep(design, axes, threads)
+    names, column_units, block, reasons = _sweep(design, axes, threads)
     units_by_name = dict(zip(names, column_units))
     try:
         import pandas
     except ImportError:
-        return Sweep(dict(zip(names, columns)), units_by_name, reasons)
-    frame = pandas.DataFrame(dict(zip(names, columns)), columns=names)
+        return Sweep(dict(zip(names, block)), units_by_name, reasons)
+    # One block of float64, a column to each row of it: the frame takes it as it is.
+    frame = pandas.DataFrame(block.T, columns=names, copy=False)
     frame.attrs["units"] = units_by_name
     frame.attrs["reasons"] = reasons
     return frame
