@@ -7,6 +7,7 @@
 #include <string>
 
 #include "casetool/case_report.h"
+#include "casetool/report_fields.h"
 #include "design/gas_design.h"
 #include "forms/page_records.h"
 #include "gasmixer/gas_case_file.h"
@@ -295,4 +296,21 @@ CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLi
   CaseReport report = GasPages(record, library);
   RecordCaseValues(report, record);
   return report;
+}
+
+std::span<const ReportField> GasReportFields(int page) {
+  switch (page) {
+    case kVesselPage:
+      return VesselPageFields();
+    case kLiquidPage:
+      return kLiquidFields;
+    case kGasPage:
+      return kGasFields;
+    case kGassedAgitatorPage:
+      return kGassedAgitatorFields;
+    case kUpperAgitatorPage:
+      return kUpperFields;
+    default:
+      return {};
+  }
 }

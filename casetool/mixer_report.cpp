@@ -7,6 +7,7 @@
 #include <string>
 
 #include "casetool/case_report.h"
+#include "casetool/report_fields.h"
 #include "design/mixer_design.h"
 #include "forms/case_file.h"
 #include "forms/page_records.h"
@@ -191,4 +192,19 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
   }
   RecordCaseValues(report, record);
   return report;
+}
+
+std::span<const ReportField> MixerReportFields(int page) {
+  switch (page) {
+    case kVesselPage:
+      return VesselPageFields();
+    case kFluidPage:
+      return kFluidFields;
+    case kAgitatorPage:
+      return kAgitatorFields;
+    case kShaftPage:
+      return kShaftFields;
+    default:
+      return {};
+  }
 }
