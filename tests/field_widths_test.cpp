@@ -3,7 +3,8 @@
 // the mixer; a design is one a plant would run when its blade tip moves at up to 6,000 ft/min
 // (a high-speed disperser) and it draws up to 100 HP per 1000 gal. Each design runs through the
 // program's own calculation and page filling; a value may show in full or, where it has none,
-// as stars, but never cut to its leading characters (which read as a different number).
+// as stars, but never cut to its leading characters (which read as a different number). The
+// pages are those of both libraries: US units, and the SI units of the same page sources.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,16 @@ class Overflows {
   std::map<std::pair<int, int>, Overflow> Fields;
 };
 
+// The screen library of each unit system, read into the forms' records.
+class FieldWidthsTest : public testing::TestWithParam<const char*> {
+ protected:
+  void Read(FormsState& forms) {
+    ASSERT_EQ(ReadScreenFile(forms.Library, GetParam(), TESSALY_PAGES), "");
+    if (std::string(GetParam()) == TESSALY_SI_PIC) forms.Units = UnitSystem::Si;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(UsAndSi, FieldWidthsTest, testing::Values(TESSALY_PIC, TESSALY_SI_PIC));
+
 std::string Design(double V, const Liquid& l, double N) {
   std::ostringstream text;
   text << V << " gal, " << l.Viscosity << " cP, " << N << " rpm";
@@ -114,7 +125,9 @@ void FillBatch(Batch& batch, const Liquid& l, double V) {
 #include "mixer/agitator_correlations.h"
 #include "mixer/agitator_data.h"
 #include "mixer/agitator_page.h"
+#include "mixer/design_steps.h"
 #include "mixer/fluid_data.h"
+#include "mixer/fluid_menu.h"
 #include "mixer/impellers.h"
 #include "mixer/shaft_menu.h"
 #include "vessel/vessel_menu.h"
@@ -122,6 +135,7 @@ void FillBatch(Batch& batch, const Liquid& l, double V) {
 namespace {
 
 constexpr int kVesselPage = 2;
+constexpr int kFluidPage = 5;
 constexpr int kAgitatorPage = 6;
 constexpr int kShaftPage = 14;
 
@@ -145,10 +159,10 @@ void ChooseImpeller(AgitatorData& a, char type, const FluidData& fluid, const Ve
   a.ElevationsValid = true;
 }
 
-TEST(FieldWidthsTest, MixerAgitatorAndShaftPagesHoldEveryValue) {
+TEST_P(FieldWidthsTest, MixerAgitatorAndShaftPagesHoldEveryValue) {
   FakeConsole console;
   FormsState forms(console, 293);
-  ASSERT_EQ(ReadScreenFile(forms.Library, TESSALY_PIC, TESSALY_PAGES), "");
+  Read(forms);
   Overflows overflows;
   int designs = 0;
   for (double V : kVolumes) {
@@ -159,6 +173,16 @@ TEST(FieldWidthsTest, MixerAgitatorAndShaftPagesHoldEveryValue) {
     for (const Liquid& l : kLiquids) {
       FluidData fluid{};
       FillBatch(fluid, l, V);
+      {  // the batch as one phase on the fluid page, beside the vessel's volumes
+        FluidData page = fluid;
+        page.BulkVolume = fluid.LiquidVolume;
+        page.BulkDensity = l.Density;
+        page.BulkViscosity = l.Viscosity;
+        page.BulkHeatCapacity = l.HeatCapacity;
+        page.BulkConductivity = l.Conductivity;
+        FillFluidPage(forms, page, VesselVolumesOf(vessel));
+        overflows.Check(forms, kFluidPage, Design(V, l, 0));
+      }
       for (char type = '1'; type <= '7'; ++type) {
         for (double N : kSpeeds) {
           AgitatorData a{};
@@ -214,10 +238,10 @@ void Sparge(GasBlock& gas, const LiquidBlock& liquid, const VesselData& vessel, 
   gas.RefKlaAdjusted = 40;
 }
 
-TEST(FieldWidthsTest, GassedAndUpperAgitatorPagesHoldEveryValue) {
+TEST_P(FieldWidthsTest, GassedAndUpperAgitatorPagesHoldEveryValue) {
   FakeConsole console;
   FormsState forms(console, 345);
-  ASSERT_EQ(ReadScreenFile(forms.Library, TESSALY_PIC, TESSALY_PAGES), "");
+  Read(forms);
   Overflows overflows;
   int designs = 0;
   for (double V : kVolumes) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/screen_library.h"
@@ -20,21 +21,24 @@ std::vector<PageRequirement> DeclaredPages() { return MixerPageRequirements(); }
 
 namespace {
 
+// The US library and the SI library of the same page sources.
 TEST(PageRequirementsTest, EveryDeclaredPageIsInTheCompiledLibrary) {
-  ScreenLibrary library;
-  std::string error = ReadScreenFile(library, TESSALY_PIC, TESSALY_PAGES);
-  if (error.empty()) error = ReadSequenceFile(library, TESSALY_INP);
-  ASSERT_EQ(error, "") << "build the screen library first";
-  ASSERT_EQ(library.PageCount, TESSALY_PAGES);
+  for (auto [pic, inp] : {std::pair{TESSALY_PIC, TESSALY_INP}, {TESSALY_SI_PIC, TESSALY_SI_INP}}) {
+    ScreenLibrary library;
+    std::string error = ReadScreenFile(library, pic, TESSALY_PAGES);
+    if (error.empty()) error = ReadSequenceFile(library, inp);
+    ASSERT_EQ(error, "") << "build the screen library first";
+    ASSERT_EQ(library.PageCount, TESSALY_PAGES);
 
-  int problems = 0;
-  for (const PageRequirement& requirement : DeclaredPages()) {
-    std::string problem = CheckPage(library, requirement);
-    if (problem.empty()) continue;
-    ++problems;
-    ADD_FAILURE() << TESSALY_PIC << ": " << problem;
+    int problems = 0;
+    for (const PageRequirement& requirement : DeclaredPages()) {
+      std::string problem = CheckPage(library, requirement);
+      if (problem.empty()) continue;
+      ++problems;
+      ADD_FAILURE() << pic << ": " << problem;
+    }
+    EXPECT_EQ(problems, 0) << "pages whose source does not give the fields or steps a module needs";
   }
-  EXPECT_EQ(problems, 0) << "pages whose source does not give the fields or steps a module needs";
 }
 
 }  // namespace
