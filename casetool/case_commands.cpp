@@ -220,8 +220,12 @@ int Report(const Command& c, std::ostream& out, std::ostream& err) {
   std::vector<std::uint8_t> bytes;
   CaseProgram program;
   if (!OpenValidCase(path, err, bytes, program)) return kExitNotACase;
+  // The text and the printer's bytes are the pages of the unit system's library; the JSON and
+  // the basis convert the values of the US pages.
+  const bool json = c.Format == "json";
+  const UnitSystem pages = c.Name == "report" && !json ? c.Units : UnitSystem::Us;
   ScreenLibrary library;
-  std::string missing = ReadCaseLibrary(program, library);
+  std::string missing = ReadCaseLibrary(program, library, pages);
   if (!missing.empty()) {
     err << "casetool: " << path << ": cannot report a " << ProgramName(program)
         << " case: " << missing << '\n';
@@ -229,14 +233,13 @@ int Report(const Command& c, std::ostream& out, std::ostream& err) {
   }
   CaseReport report;
   try {
-    report = program == CaseProgram::Mixer ? ReportMixerCase(bytes, library)
-                                           : ReportGasCase(bytes, library);
+    report = program == CaseProgram::Mixer ? ReportMixerCase(bytes, library, pages)
+                                           : ReportGasCase(bytes, library, pages);
   } catch (const std::exception& e) {
     err << "casetool: " << path << ": the report failed: " << e.what() << '\n';
     return kExitFailure;
   }
   report.File = path;
-  const bool json = c.Format == "json";
   if (c.Name == "report")
     out << (json                  ? ReportJson(report, c.Units)
             : c.Format == "print" ? ReportPrint(report)

@@ -54,9 +54,13 @@ struct LibraryNames {
   int Pages;
 };
 
-LibraryNames LibraryOf(CaseProgram program) {
-  return program == CaseProgram::Mixer ? LibraryNames{"MIX.PIC", "mix.inp", 28}
-                                       : LibraryNames{"GAS3.PIC", "gas3.inp", 29};
+// The program's library in the unit system: the SI one is compiled from the same page sources.
+LibraryNames LibraryOf(CaseProgram program, UnitSystem units) {
+  const bool si = units == UnitSystem::Si;
+  if (program == CaseProgram::Mixer)
+    return si ? LibraryNames{"MIXSI.PIC", "mixsi.inp", 28} : LibraryNames{"MIX.PIC", "mix.inp", 28};
+  return si ? LibraryNames{"GAS3SI.PIC", "gas3si.inp", 29}
+            : LibraryNames{"GAS3.PIC", "gas3.inp", 29};
 }
 
 // The length of the UTF-8 character that starts at text[i], or 0 when the bytes there are no
@@ -417,8 +421,8 @@ void RecordCaseValues(CaseReport& report, const std::vector<std::uint8_t>& recor
   }
 }
 
-std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library) {
-  LibraryNames names = LibraryOf(program);
+std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library, UnitSystem units) {
+  LibraryNames names = LibraryOf(program, units);
   std::string screen = FindDataFile(names.Screen);
   std::string sequence = FindDataFile(names.Sequence);
   if (screen.empty()) return std::string("the screen file ") + names.Screen + " was not found";

@@ -78,13 +78,19 @@ ReportedPage CapturePage(const PageRecords& records, int page, std::string title
 // the page recorded none of that name.
 void RecordCaseValues(CaseReport& report, const std::vector<std::uint8_t>& record);
 
-// The program's screen library, found as the program finds it (FindDataFile). Empty on
-// success, otherwise which file and why.
-std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library);
+// The program's screen library of the unit system (MIX.PIC or MIXSI.PIC, ...), found as the
+// program finds it (FindDataFile). Empty on success, otherwise which file and why.
+std::string ReadCaseLibrary(CaseProgram program, ScreenLibrary& library,
+                            UnitSystem units = UnitSystem::Us);
 
-// The report of a valid record of each program (RecordProblems empty) on its library.
-CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library);
-CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library);
+// The report of a valid record of each program (RecordProblems empty) on its library; units is
+// the library's unit system: the pages of an SI library are filled, printed and drawn in SI
+// units, as the program with --units si shows them. The values and the basis are the same in
+// both (the records hold the US values); the JSON converts them itself, from a US report.
+CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library,
+                           UnitSystem units = UnitSystem::Us);
+CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library,
+                         UnitSystem units = UnitSystem::Us);
 
 // The pages one after the other, a form feed between two pages: as text (UTF-8, LF) or as the
 // bytes P)rint sends to a printer (CP437, CR LF).

@@ -224,13 +224,15 @@ namespace {
 // The pages the case's flags allow, each with the basis its calculations recorded: the case
 // loaded and recomputed by the design, stage by stage, each page filled from the design's blocks
 // after its stage by the menus' own fill functions.
-CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
+CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary& library,
+                    UnitSystem units) {
   CaseReport report;
   report.Program = CaseProgram::Gas;
   GasDesign design = GasDesign::FromRecord(record, nullptr, &report.Load);
   GasCaseBlocks s;
   PageRecords forms(kGasRecordSize);  // the page records as the menus leave them, no screen
   forms.Library = library;
+  forms.Units = units;
   auto take = [&] { s = design.Blocks(); };
   take();
   FillGasPage(forms, s.Gas, s.Vessel);  // as option 6 leaves the page records
@@ -292,8 +294,9 @@ CaseReport GasPages(const std::vector<std::uint8_t>& record, const ScreenLibrary
 
 }  // namespace
 
-CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
-  CaseReport report = GasPages(record, library);
+CaseReport ReportGasCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library,
+                         UnitSystem units) {
+  CaseReport report = GasPages(record, library, units);
   RecordCaseValues(report, record);
   return report;
 }

@@ -152,6 +152,26 @@ TEST_F(GasReportTest, BasisNamesEveryReportedNumberAndEveryUnitIsAListedOne) {
   ExpectOneSetOfNamesAndUnits(PathOf("aerated.GAS"));
 }
 
+// The text and the printer's bytes in SI units are the pages sparvane --units si prints for the
+// case loaded by option 6.
+TEST_F(GasReportTest, SiPagesAreThoseTheSiProgramPrints) {
+  RunProgram(kDesign);
+  GasMixerState state(console);
+  state.Forms.Units = UnitSystem::Si;
+  StartGasMixer(state, FindDataFile("gas3si.inp"), FindDataFile("GAS3SI.PIC"));
+  std::map<int, std::string> printed = RunSession(state, "6\r\r1\rPA2\rPA3\rPA4\rPUPAAE\rY",
+                                                  [&] { MainMenu(state, GasDesignModules()); });
+  ASSERT_EQ(printed.size(), 5u);
+  const std::string pages =
+      printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[8] + "\f" + printed[12];
+  EXPECT_NE(pages.find("1828.8 mm"), std::string::npos) << pages;  // 72 in
+  ASSERT_EQ(Tool({"report", "--format", "print", "--units", "si", PathOf("aerated.GAS")}), kExitOk)
+      << err;
+  EXPECT_EQ(out, pages);
+  ASSERT_EQ(Tool({"report", "--units", "si", PathOf("aerated.GAS")}), kExitOk) << err;
+  EXPECT_EQ(AsText(pages, out), out);
+}
+
 // --units si on the gas page: 68 °F = 20 °C, 14.7 psia = 1.01353 bara, 10 lb-mol/h = 4.5359237
 // kmol/h, and its standard flow the same moles at 0 °C and 101.325 kPa: 4.5359237 kmol/h x
 // 22.41396954 m³/kmol = 101.668 Nm³/h (where the US page has 10 x 379 / 60 = 63.17 ft³/min).

@@ -127,7 +127,8 @@ void NoteCountAsLoaded(CalculationTrace& trace, const std::vector<std::uint8_t>&
 
 }  // namespace
 
-CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library) {
+CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const ScreenLibrary& library,
+                           UnitSystem units) {
   CaseReport report;
   report.Program = CaseProgram::Mixer;
   std::string refusal;  // the caller has checked the record's size
@@ -137,6 +138,7 @@ CaseReport ReportMixerCase(const std::vector<std::uint8_t>& record, const Screen
   // The pages are filled as the menus fill them, into page records of their own.
   PageRecords forms(kMixerRecordSize);
   forms.Library = library;
+  forms.Units = units;
 
   const MixerCase& blocks = design.Case();
   if (blocks.Vessel.VesselEntered) {

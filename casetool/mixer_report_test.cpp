@@ -265,6 +265,26 @@ TEST_F(MixerReportTest, SiUnitsShowTheWorkedExampleInSi) {
   EXPECT_NE(out.find("  VesselWeight = 1,081.6 kg"), std::string::npos) << out;
 }
 
+// The text and the printer's bytes in SI units are the pages vortane --units si prints for the
+// case loaded.
+TEST_F(MixerReportTest, SiPagesAreThoseTheSiProgramPrints) {
+  RunProgram(kDesign);
+  MixerState state(console);
+  state.Forms.Units = UnitSystem::Si;
+  StartProgram(state, FindDataFile("mixsi.inp"), FindDataFile("MIXSI.PIC"));
+  std::map<int, std::string> printed =
+      RunSession(state, "L\r\rV\rPAF\rPAA\rPAD\rPAQ\rY", [&] { MainMenu(state, DesignModules()); });
+  ASSERT_EQ(printed.size(), 4u);
+  const std::string pages = printed[2] + "\f" + printed[5] + "\f" + printed[6] + "\f" + printed[14];
+  EXPECT_NE(pages.find("1549.4 mm"), std::string::npos) << pages;
+  ASSERT_EQ(Tool({"report", "--format", "print", "--units", "si", PathOf("tank1.MIX")}), kExitOk)
+      << err;
+  EXPECT_EQ(out, pages);
+  ASSERT_EQ(Tool({"report", "--units", "si", PathOf("tank1.MIX")}), kExitOk) << err;
+  EXPECT_EQ(AsText(pages, out), out);
+  EXPECT_NE(out.find("kJ/kg·K"), std::string::npos);
+}
+
 // The option belongs to the commands with units; a wrong system is a usage error, from the
 // option or from the environment, which the commands without units pass over.
 TEST_F(MixerReportTest, TheUnitSystemIsCheckedWhereItCounts) {
