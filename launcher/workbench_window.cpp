@@ -102,7 +102,7 @@ void TCaseWindow::Build() {
   outer->addLayout(top);
 
   auto* splitter = new QSplitter(Qt::Horizontal);
-  auto* scroll = new QScrollArea;
+  auto* scroll = Scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   auto* sectionsWidget = new QWidget;
   auto* sectionsLayout = new QVBoxLayout(sectionsWidget);
@@ -256,6 +256,10 @@ void TCaseWindow::SetUnits(UnitSystem system) {
 
 void TCaseWindow::ShowBasis(std::string_view name) {
   BasisPane->setPlainText(Utf8(Design.Basis(name, Library)));
+}
+
+void TCaseWindow::Reveal(std::string_view name) {
+  if (QLineEdit* field = Field(name)) Scroll->ensureWidgetVisible(field, 0, 200);
 }
 
 void TCaseWindow::UpdateChart() {

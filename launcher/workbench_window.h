@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
+class QScrollArea;
 class QToolButton;
 class TOperatingChart;
 
@@ -81,6 +82,8 @@ class TCaseWindow : public QMdiSubWindow {
 
   // Shows the basis of a result in the basis pane.
   void ShowBasis(std::string_view name);
+  // Scrolls the sections to the field of that name.
+  void Reveal(std::string_view name);
 
  signals:
   // The inputs were changed, and the results show the new case.
@@ -109,6 +112,7 @@ class TCaseWindow : public QMdiSubWindow {
   void UpdateChart();
   QString PrintPdf(const QString& path);
 
+  QScrollArea* Scroll = nullptr;
   WorkbenchCase Design;
   const ScreenLibrary& Library;
   UnitSystem System;
