@@ -92,7 +92,8 @@ template <typename Design>
 struct Bound {
   Design D;
   UnitSystem Units;
-  std::string Path;  // the case file it was loaded from, if any
+  std::string Path;      // the case file it was loaded from, if any
+  bool Changed = false;  // an input set since the load
   std::vector<std::string> Pending;
 
   static const DesignQuantity* Find(std::span<const DesignQuantity> list, std::string_view name) {
@@ -179,6 +180,7 @@ struct Bound {
   }
 
   void MarkPending(std::string_view name) {
+    Changed = true;
     for (const std::string& p : Pending)
       if (p == name) return;
     Pending.emplace_back(name);
@@ -235,7 +237,7 @@ struct Bound {
       DesignValue v = D.Get(name);
       RaiseNoValue(name, v.HasValue() ? "no basis recorded" : v.Reason);
     }
-    report.File = Path.empty() ? "this design" : Path;
+    report.File = Path.empty() ? "this design" : Changed ? Path + ", changed since its load" : Path;
     std::string basis = BasisText(report, Units);
     return basis;
   }
@@ -416,7 +418,7 @@ void BindDesign(py::module_& m, const char* name, const std::string& what, Start
   using B = Bound<Design>;
   py::class_<B> c(m, name, ClassDoc<Design>(what).c_str());
   c.def(py::init([start](const std::optional<std::string>& units) {
-          return B{start(), ChosenSystem(units), {}, {}};
+          return B{start(), ChosenSystem(units), {}, false, {}};
         }),
         py::arg("units") = py::none(),
         "The program's start state, its values in units (\"us\" or \"si\"; tessaly.units() "
@@ -521,11 +523,11 @@ py::object FromRecord(const py::bytes& data, const std::string& path,
   const UnitSystem system = ChosenSystem(units);
   if (program == CaseProgram::Mixer) {
     std::string refusal;
-    Bound<MixerDesign> b{MixerDesign::FromRecord(bytes, refusal), system, path, {}};
+    Bound<MixerDesign> b{MixerDesign::FromRecord(bytes, refusal), system, path, false, {}};
     b.Recompute();
     return py::cast(std::move(b));
   }
-  Bound<GasDesign> b{GasDesign::FromRecord(bytes), system, path, {}};
+  Bound<GasDesign> b{GasDesign::FromRecord(bytes), system, path, false, {}};
   b.Recompute();
   return py::cast(std::move(b));
 }
