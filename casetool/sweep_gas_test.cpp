@@ -104,4 +104,14 @@ TEST_F(GasSweepTest, InputsOfTheMixerAreRefused) {
       << err;
 }
 
+// --units si on a gas case: the feed typed in kmol/h (11.33980925 and 22.6796185 are 25 and
+// 50 lb-mol/h), every column of page 8 the US sweep's converted.
+TEST_F(GasSweepTest, SiUnitsTakeTheFeedInKmolPerHour) {
+  MakeGasCase();
+  const std::string si = ExpectSiSweepIsTheUsOneConverted(
+      {"gasflow=25:50:2"}, {"gasflow=11.33980925:22.6796185:2"}, "sweepgas.GAS");
+  EXPECT_EQ(si.substr(0, si.find(',')), "InletMolarFlow [kmol/h]");
+  EXPECT_NE(si.find(",BubbleDiameter [mm],"), std::string::npos) << si.substr(0, si.find('\n'));
+}
+
 }  // namespace

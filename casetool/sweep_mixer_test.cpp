@@ -206,40 +206,24 @@ TEST_F(MixerSweepTest, BadRequestsNameTheArgumentAndWriteNothing) {
 // column in its SI unit and every cell the US sweep's converted by the unit table.
 TEST_F(MixerSweepTest, SiUnitsTakeThePointsAndWriteTheColumnsInSi) {
   MakeMixerCase();
-  const Table us = Sweep({"diameter=16:24:3"}, "sweep.MIX");
-  std::istringstream usHeader(out.substr(0, out.find('\n')));
-  ASSERT_EQ(
-      Tool({"sweep", "--units", "si", "--vary", "diameter=406.4:609.6:3", PathOf("sweep.MIX")}),
-      kExitOk)
+  const std::string si = ExpectSiSweepIsTheUsOneConverted({"diameter=16:24:3"},
+                                                          {"diameter=406.4:609.6:3"}, "sweep.MIX");
+  EXPECT_EQ(si.substr(0, si.find(',')), "ImpellerDiameter [mm]");
+  EXPECT_NE(si.find(",AgitatorPower [kW],"), std::string::npos);
+  EXPECT_NE(si.find(",TipSpeed [m/s],"), std::string::npos);
+  EXPECT_EQ(ParseCsv(si).Rows[1][0], "508");
+
+  if (!HaveJq()) GTEST_SKIP() << "jq is not installed (tools/install-deps.sh installs it)";
+  ASSERT_EQ(Tool({"sweep", "--units", "si", "--format", "json", "--vary", "diameter=406.4:609.6:3",
+                  PathOf("sweep.MIX")}),
+            kExitOk)
       << err;
-  const std::string csv = out;
-  const Table si = ParseCsv(csv);
-  ASSERT_EQ(si.Names, us.Names);
-  ASSERT_EQ(si.Rows.size(), 3u);
-  EXPECT_EQ(csv.substr(0, csv.find(',')), "ImpellerDiameter [mm]");
-  EXPECT_NE(csv.find(",AgitatorPower [kW],"), std::string::npos);
-  EXPECT_NE(csv.find(",TipSpeed [m/s],"), std::string::npos);
-  EXPECT_EQ(si.Rows[1][0], "508");
-  int converted = 0;
-  for (std::size_t c = 0; c < us.Names.size(); ++c) {
-    std::string unit;
-    std::getline(usHeader, unit, ',');
-    unit = unit.find(" [") == std::string::npos ? "-" : unit.substr(unit.find(" [") + 2);
-    if (unit != "-") unit.pop_back();
-    const Unit of = UnitOf(us.Names[c], unit);
-    converted += of.Factor != 1 ? 1 : 0;
-    for (std::size_t r = 0; r < 3; ++r) {
-      SCOPED_TRACE(us.Names[c] + " " + us.Rows[r][c]);
-      if (us.Rows[r][c].empty()) {
-        EXPECT_EQ(si.Rows[r][c], "");
-        continue;
-      }
-      const long double expected = std::stold(us.Rows[r][c]) * of.Factor + of.Offset;
-      EXPECT_NEAR(static_cast<double>(std::stold(si.Rows[r][c])), static_cast<double>(expected),
-                  1e-10 * std::fabs(static_cast<double>(expected)) + 1e-12);
-    }
-  }
-  EXPECT_GT(converted, 8);
+  const std::string json = PathOf("sweep.json");
+  std::ofstream(json) << out;
+  EXPECT_EQ(JqText("[.units.AgitatorPower, .units.ImpellerDiameter, .rows[1].ImpellerDiameter] | "
+                   "@tsv",
+                   json),
+            "kW\tmm\t508\n");
 }
 
 }  // namespace
