@@ -44,13 +44,14 @@ fuzz: deps
 	sh tools/run-fuzzers.sh
 
 # The benchmarks (docs/performance.md), one binary per design program, each ending with its
-# summary of figures and ratios; BENCH_FLAGS go to both (--benchmark_repetitions=5, ...). Then
-# the Python module's sweep against the same grid through the C++ interface.
+# summary of figures and ratios; BENCH_FLAGS go to both (--benchmark_repetitions=5, ...); the
+# launcher's case windows where Qt is installed. Then the Python module's sweep against the same grid through the C++ interface.
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-bench -j $(JOBS) --target benchmarks
 	build-bench/bench/benchmarks_vortane $(BENCH_FLAGS)
 	build-bench/bench/benchmarks_sparvane $(BENCH_FLAGS)
+	if [ -x build-bench/bench/benchmarks_workbench ]; then build-bench/bench/benchmarks_workbench $(BENCH_FLAGS); fi
 	cmake --build build-bench -j $(JOBS) --target tessaly_python tessaly_grid_timer
 	/usr/bin/python3 python/bench_sweep.py build-bench .
 
