@@ -24,7 +24,10 @@
 #include "casetool/case_report.h"
 #include "casetool/report_fields.h"
 #include "explore/example_cases.h"
+#include "forms/page_records.h"
 #include "forms/screen_library.h"
+#include "gasmixer/gas_data.h"
+#include "gasmixer/gas_state.h"
 #include "launcher/mainf.h"
 #include "launcher/test_support.h"
 #include "launcher/workbench_chart.h"
@@ -110,13 +113,13 @@ void TypeAll(TCaseWindow& window, const Entries& entries) {
   }
 }
 
-// Every number a printed page shows in its fields, held to the window: each value of the page
-// that the window shows must read the same as the page prints it.
-void CompareWithPrintedPages(const TCaseWindow& window, const ScreenLibrary& library) {
-  const CaseReport report = window.Case().Report(library);
+// Every number the pages show in their fields, held to the window: each value of a page that
+// the window shows in a section of that page must read the same as the page prints it.
+void ComparePages(const TCaseWindow& window, const ScreenLibrary& library,
+                  const std::vector<ReportedPage>& pages) {
   const bool mixer = window.Case().Program() == CaseProgram::Mixer;
   int compared = 0;
-  for (const ReportedPage& page : report.Pages) {
+  for (const ReportedPage& page : pages) {
     const QStringList lines = QString::fromStdString(page.Text).split('\n');
     const FieldTable& table = library.PageFields[static_cast<std::size_t>(page.Page)];
     for (const ReportField& f : mixer ? MixerReportFields(page.Page) : GasReportFields(page.Page)) {
@@ -134,7 +137,23 @@ void CompareWithPrintedPages(const TCaseWindow& window, const ScreenLibrary& lib
       ++compared;
     }
   }
-  QVERIFY2(compared > 30, qPrintable(QString::number(compared)));
+  QVERIFY2(compared > 20, qPrintable(QString::number(compared)));
+}
+
+// The pages the program prints for the case the window saves (casetool report).
+void CompareWithPrintedPages(const TCaseWindow& window, const ScreenLibrary& library) {
+  ComparePages(window, library, window.Case().Report(library).Pages);
+}
+
+// The gas page as option 3 shows it on the window's case: filled from its blocks by the menu's
+// own fill function.
+void CompareWithShownGasPage(const TCaseWindow& window, const ScreenLibrary& library) {
+  PageRecords forms(kGasRecordSize);
+  forms.Library = library;
+  const GasCaseBlocks& blocks = window.Case().Gas()->Blocks();
+  FillGasPage(forms, blocks.Gas, blocks.Vessel);
+  ComparePages(window, library,
+               {CapturePage(forms, kGasPage, "Gas", GasReportFields(kGasPage), {})});
 }
 
 // The reactor's entries on the design of N)ew, section by section as the menus take them, and
@@ -291,6 +310,15 @@ void WorkbenchTest::TypedSectionsGiveThePagesAndTheFilesOfThePrograms() {
   TypeAll(*gas, {{"UpperType", "2"}});
   QVERIFY2(gas->SectionWait(5)->isHidden(), qPrintable(gas->SectionWait(5)->text()));
   CompareWithPrintedPages(*gas, GasLibrary);
+  // The dispersion's bubble size and holdup method (B)ubble size, S)ystem), held to the gas
+  // page option 3 shows (the report of the saved case recalculates every stage of the load,
+  // which takes the air-water curve again), and the refusal of a method that is neither.
+  TypeAll(*gas, {{"BubbleDiameter", "0.2"}, {"HoldupMethod", "1"}});
+  CompareWithShownGasPage(*gas, GasLibrary);
+  Type(*gas, "HoldupMethod", "2");
+  QCOMPARE(gas->Message->text(),
+           QString("HoldupMethod: The holdup method is 0 (air-water) or 1 (system)"));
+  QCOMPARE(gas->Field("HoldupMethod")->text(), QString("1"));
 }
 
 void WorkbenchTest::RefusalsAreTheProgramsAndKeepTheCase() {
@@ -313,7 +341,8 @@ void WorkbenchTest::RefusalsAreTheProgramsAndKeepTheCase() {
   for (const Case& c : cases) {
     const QString before = window->Field(c.name)->text();
     Type(*window, c.name, c.typed);
-    QCOMPARE(window->Message->text(), QString(c.name) + ": " + QString::fromStdString(c.refusal));
+    QCOMPARE(window->Message->text(),
+             QString(c.name) + ": " + QString::fromStdString(c.refusal).trimmed());
     QCOMPARE(window->Field(c.name)->text(), before);
     QVERIFY(window->Case().Record() == record);
     QVERIFY(!window->Modified());

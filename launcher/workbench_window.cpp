@@ -235,6 +235,8 @@ void TCaseWindow::Edited(std::size_t index) {
     if (refusal.empty()) refusal = Design.Set(row.Item.Name, us);
   }
   if (!refusal.empty()) {
+    // The message line's text without the blank that places it on the program's row 24.
+    refusal.erase(0, refusal.find_first_not_of(' '));
     Message->setText(Utf8(row.Item.Name) + ": " + Utf8(refusal));
     row.Edit->setText(row.Shown);  // the value the case keeps
     return;
