@@ -1,5 +1,6 @@
 #include "forms/field_units.h"
 
+#include <cstdlib>
 #include <iterator>
 
 #include "numcore/real_text.h"
@@ -73,6 +74,48 @@ constexpr FieldQuantity kQuantities[] = {
     {"EquivalentWeight", "lb"},
     // The gas mixer's liquids, gas and agitators.
     {"GasTemperature", "°F"},
+    {"FirstLiquid.Volume", "gal"},
+    {"SecondLiquid.Volume", "gal"},
+    {"FirstLiquid.Density", "lb/ft³", true},
+    {"SecondLiquid.Density", "lb/ft³", true},
+    {"FirstLiquid.Viscosity", "cP"},
+    {"SecondLiquid.Viscosity", "cP"},
+    {"FirstLiquid.HeatCapacity", "Btu/lb·°F"},
+    {"SecondLiquid.HeatCapacity", "Btu/lb·°F"},
+    {"FirstLiquid.Conductivity", "Btu/h·ft·°F"},
+    {"SecondLiquid.Conductivity", "Btu/h·ft·°F"},
+    {"FirstLiquid.SurfaceTension", "dyn/cm"},
+    {"SecondLiquid.SurfaceTension", "dyn/cm"},
+    {"MixtureSurfaceTension", "dyn/cm"},
+    {"SpargerPressure", "psia"},
+    {"TopPressure", "psia"},
+    {"HenryConstantOver10000", "10⁴ atm·ft³/lb-mol"},
+    {"InletMolarFlow", "lb-mol/h"},
+    {"OutletMolarFlow", "lb-mol/h"},
+    {"GasDiffusivityTimes100000", "10⁻⁵ cm²/s"},
+    {"InletMolWeight", "lb/lb-mol"},
+    {"OutletMolWeight", "lb/lb-mol"},
+    {"GasMassFlow", "lb/h"},
+    {"InletStdFlow", "ft³/min"},
+    {"OutletStdFlow", "ft³/min"},
+    {"MeanStdFlow", "ft³/min"},
+    {"GasActualFlow", "ft³/min"},
+    {"PartialPressure", "psia"},
+    {"GasVelocity", "ft/s"},
+    {"GasPower", "HP/1000 gal"},
+    {"BubbleDiameter", "in"},
+    {"LiquidLevel", "in"},
+    {"InterfacialArea", "ft²/ft³"},
+    {"TransferPerVolume", "10⁻² lb-mol/h·ft³"},
+    {"TransferRate", "lb-mol/h"},
+    {"UngassedPower", "HP"},
+    {"GassedPower", "HP"},
+    {"UpperDiameter", "in"},
+    {"DiffusionTemperature", "°F"},
+    {"SolventViscosity", "cP"},
+    {"SoluteMolarVolume", "cm³/g-mol"},
+    {"HenryTemperature", "°F"},
+    {"HenryConstant", "atm·ft³/lb-mol"},
 };
 constexpr int kQuantityCount = static_cast<int>(std::size(kQuantities));
 static_assert(kQuantityCount <= 255, "a field's quantity code is one byte");
@@ -143,4 +186,43 @@ std::string SiQuantityText(std::string_view name, std::string_view usUnit, long 
                            int decimals) {
   long double si = ToSystem(UnitSystem::Si, UnitOf(name, usUnit), us);
   return FixedText(si, decimals) + " " + ScreenUnitLabel(UnitSystem::Si, name, usUnit);
+}
+
+std::string MessageInUnits(std::string_view message, UnitSystem units) {
+  std::string text(message);
+  if (units == UnitSystem::Us) return text;
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    // The next word and, after one space, the word after it.
+    std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string::npos) {
+      out.append(text, at);
+      break;
+    }
+    out.append(text, at, start - at);
+    std::size_t end = text.find(' ', start);
+    std::string number = text.substr(start, end == std::string::npos ? end : end - start);
+    char* parsed = nullptr;
+    long double value = std::strtold(number.c_str(), &parsed);
+    bool isNumber = !number.empty() && *parsed == '\0' &&
+                    number.find_first_of("0123456789") != std::string::npos;
+    if (isNumber && end != std::string::npos && end + 1 < text.size() && text[end + 1] != ' ') {
+      std::size_t unitEnd = text.find_first_of(" ,;:", end + 1);
+      std::string usUnit =
+          text.substr(end + 1, unitEnd == std::string::npos ? unitEnd : unitEnd - end - 1);
+      Unit unit = UnitOf("", usUnit);
+      if (UnitKnown(usUnit) && unit.Si != unit.Us) {
+        std::size_t point = number.find('.');
+        int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+        if (value != 0 && decimals == 0) decimals = 1;
+        out += SiQuantityText("", usUnit, value, decimals);
+        at = unitEnd == std::string::npos ? text.size() : unitEnd;
+        continue;
+      }
+    }
+    out += number;
+    at = end == std::string::npos ? text.size() : end;
+  }
+  return out;
 }

@@ -38,3 +38,7 @@ std::string ScreenUnitLabel(UnitSystem system, std::string_view name, std::strin
 // A US value of a quantity in the SI unit with its label, for a message: "228.6 mm".
 std::string SiQuantityText(std::string_view name, std::string_view usUnit, long double us,
                            int decimals);
+// A message of the programs in the unit system: in SI each number followed by a US unit the
+// unit table knows ("above 0 psia", "more than 9 in") is written in the SI unit, at the
+// number's decimals (one at least where the value is not 0: "228.6 mm"). US: as it is.
+std::string MessageInUnits(std::string_view message, UnitSystem units);

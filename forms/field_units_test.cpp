@@ -69,10 +69,10 @@ TEST_F(SiFieldTest, TypedSiValuesAreStoredInUsUnitsAndShowAsTyped) {
   };
   const Case kCases[] = {
       {1, "1549.4\r", 61.0L, " 1549.4"},
-      {1, "3.175\r", 0.125L, "    3.2"},  // 1/8 in exactly, shown at the field's decimal
+      {1, "3.175\r", 0.125L, "    3.2"},           // 1/8 in exactly, shown at the field's decimal
       {2, "999.55\r", 62.399868L, "     999.55"},  // 999.55 / 16.01846337
-      {2, "0.85\r", 0.85L, "       0.85"},  // a specific gravity stays one
-      {3, "-40\r", -40.0L, " -40.00"},      // -40 deg C is -40 deg F
+      {2, "0.85\r", 0.85L, "       0.85"},         // a specific gravity stays one
+      {3, "-40\r", -40.0L, " -40.00"},             // -40 deg C is -40 deg F
       {4, "2.5\r", 2.5L, "  2.500"},
   };
   for (const Case& c : kCases) {
@@ -108,6 +108,30 @@ TEST(FieldQuantityTest, CodesNameTheirQuantitiesAndUnknownOnesHaveNone) {
     EXPECT_TRUE(UnitKnown(FieldQuantityOfCode(c)->UsUnit)) << FieldQuantityOfCode(c)->Name;
   EXPECT_EQ(ScreenUnitLabel(UnitSystem::Si, "TotalVolume", "gal"), "m3");
   EXPECT_EQ(SiQuantityText("ShaftDiameter", "in", 9, 1), "228.6 mm");
+}
+
+TEST(MessageInUnitsTest, NumbersWithAUsUnitAreWrittenInSi) {
+  struct Case {
+    const char* Us;
+    const char* Si;
+  };
+  const Case kCases[] = {
+      {" Check the top pressure: it must be above 0 psia",
+       " Check the top pressure: it must be above 0 bara"},
+      {" Check the gas temperature: it must be above -460 F",
+       " Check the gas temperature: it must be above -273.3 °C"},
+      {" Both shafts need more than 9 in -- no stock size is large enough",
+       " Both shafts need more than 228.6 mm -- no stock size is large enough"},
+      {" No mixture: the two volumes add up to 0 gal",
+       " No mixture: the two volumes add up to 0 m3"},
+      {" Both phase viscosities must be above 0 cP -- no mixture",
+       " Both phase viscosities must be above 0 mPa·s -- no mixture"},
+      {" Impeller 1 of 6, 125 rpm  ", " Impeller 1 of 6, 125 rpm  "},  // no unit to change
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(MessageInUnits(c.Us, UnitSystem::Si), c.Si);
+    EXPECT_EQ(MessageInUnits(c.Us, UnitSystem::Us), c.Us);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "forms/console.h"
+#include "forms/field_units.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
@@ -48,7 +49,7 @@ void ShowPropertyFactorZero(FormsState& forms, const LiquidBlock& liquid) {
 // Results with no value show '*'; the input to check goes on the message line for 2.5 s and
 // stays on the row below the page while the menu waits.
 void ReportGasProblem(FormsState& forms, const GasBlock& gas, const LiquidBlock& liquid) {
-  ShowPageNote(forms, kGasPage, GasInputProblem(gas, liquid));
+  ShowPageNote(forms, kGasPage, MessageInUnits(GasInputProblem(gas, liquid), forms.Units));
 }
 
 std::string DiffusivityProblem(const GasAuxBlock& aux) {
@@ -172,7 +173,7 @@ bool EnterDiffusivity(FormsState& forms, GasBlock& gas, GasAuxBlock& aux,
     } else {
       // No diffusivity: the gas keeps the one it had; the result shows '*'.
       Beep(forms.Screen);
-      ShowMessage(forms.Screen, DiffusivityProblem(aux));
+      ShowMessage(forms.Screen, MessageInUnits(DiffusivityProblem(aux), forms.Units));
     }
   });
   return computed;

@@ -2,6 +2,7 @@
 
 #include "forms/page_records.h"
 #include "forms/page_values.h"
+#include "vessel/vessel_menu.h"
 
 void FillHeatTransferFields(PageValues& page, int first, const WallHeatTransfer& heat) {
   page.SetReal(first, heat.ProcessFilm);
@@ -70,5 +71,8 @@ std::vector<PageRequirement> GassedAgitatorPages() {
 void FillGassedAgitatorPage(const GassedCase& c, PageRecords& records, CalculationTrace* trace) {
   PageValues work(records, kGassedAgitatorPage, records.WorkRecord);
   FillGassedAgitatorPage(c, work, trace);
+  // The levels' texts in the units of the page.
+  work.SetString(9, LiquidLevelText(c.Vessel.LiquidLevelText.Get(), records.Units));
+  work.SetString(10, LiquidLevelText(c.Agitator.GassedLevelText.Get(), records.Units));
   records.WorkToScreenData();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/console.h"
+#include "forms/field_units.h"
 #include "forms/forms_state.h"
 #include "forms/page_values.h"
 #include "forms/show_page.h"
@@ -11,6 +12,7 @@
 #include "gasmixer/liquid_mixture.h"
 #include "gasmixer/menu_screen.h"
 #include "vessel/head_geometry.h"
+#include "vessel/vessel_menu.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ void FillLiquidPage(PageRecords& forms, const LiquidBlock& liquid, const VesselD
     for (int column = 0; column < 3; ++column)
       page.SetReal(3 * row + column + 1, *Member(*columns[column], row));
   page.SetReal(kVolumeField, TotalVesselVolume(vessel));
-  page.SetString(kLevelField, vessel.LiquidLevelText.Get());
+  page.SetString(kLevelField, LiquidLevelText(vessel.LiquidLevelText.Get(), forms.Units));
   forms.WorkToScreenData();
 }
 
@@ -101,7 +103,7 @@ void EnterLiquidData(FormsState& forms, LiquidBlock& liquid, VesselData& vessel)
   if (vessel.VesselEntered) {
     screen.SetReal(kVolumeField, TotalVesselVolume(vessel));
     UpdateLiquidLevel(vessel, liquid.LiquidVolume);
-    screen.SetString(kLevelField, vessel.LiquidLevelText.Get());
+    screen.SetString(kLevelField, LiquidLevelText(vessel.LiquidLevelText.Get(), forms.Units));
   }
   screen.SetReal(10, liquid.FirstLiquid.HeatCapacity);
   screen.SetReal(13, liquid.FirstLiquid.Conductivity);
@@ -118,7 +120,7 @@ void EnterLiquidData(FormsState& forms, LiquidBlock& liquid, VesselData& vessel)
       forms.ScreenDataToWork();
       LiquidBlock taken = liquid;
       TakeLiquidPage(forms, taken);
-      std::string problem = LiquidMixtureProblem(taken);
+      std::string problem = MessageInUnits(LiquidMixtureProblem(taken), forms.Units);
       if (problem.empty()) {
         liquid = taken;
         return;

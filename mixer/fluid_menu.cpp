@@ -1,7 +1,6 @@
 #include "mixer/fluid_menu.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "forms/edit_steps.h"
@@ -20,16 +19,6 @@
 #include "vessel/vessel_data.h"
 
 namespace {
-
-// The mixture's refusal with its unit (the viscosity's) in the units of the pages.
-std::string MixtureMessage(const FluidData& fluid, UnitSystem units) {
-  std::string text(MixtureProblem(fluid));
-  constexpr std::string_view kUsViscosity = " cP ";
-  std::size_t at = text.find(kUsViscosity);
-  if (units == UnitSystem::Si && at != std::string::npos)
-    text.replace(at + 1, kUsViscosity.size() - 2, ScreenUnitLabel(units, "BulkViscosity", "cP"));
-  return text;
-}
 
 constexpr int kFluidPage = 5;
 constexpr int kFluidHelpPage = 27;
@@ -111,7 +100,8 @@ void EnterDisperseData(FormsState& forms, FluidData& fluid) {
 
 // The mixture, or the reason there is none with the last mixture kept.
 void Mix(FormsState& forms, FluidData& fluid) {
-  if (!ComputeMixture(fluid)) Refuse(forms.Screen, MixtureMessage(fluid, forms.Units));
+  if (!ComputeMixture(fluid))
+    Refuse(forms.Screen, MessageInUnits(MixtureProblem(fluid), forms.Units));
 }
 
 void ShowFluidHelp(FormsState& forms) {

@@ -30,17 +30,11 @@ constexpr int kNoticeMs = 2500;
 
 constexpr std::string_view kMenuPrompt = "A)ccept   R)evise   H)elp   P)rint";
 constexpr std::string_view kHelpMessage = " Press Enter to Return to Shaft Diameter Menu";
-constexpr Real kLargestStockInches = 9;
-
-// The largest stock size as the messages name it: "9 in", in SI its millimetres.
-std::string LargestStock(UnitSystem units) {
-  return units == UnitSystem::Us ? "9 in"
-                                 : SiQuantityText("ShaftDiameter", "in", kLargestStockInches, 1);
-}
-
+// The notice at the cursor when the top-supported shaft has no stock size; in SI its largest
+// stock size in millimetres.
 std::string TopSupportedExceeded(UnitSystem units) {
   return "Error in Top Supported Shaft Routine -- Diameter exceeded " +
-         (units == UnitSystem::Us ? std::string("9 inches") : LargestStock(units)) +
+         (units == UnitSystem::Us ? std::string("9 inches") : MessageInUnits("9 in", units)) +
          "\r\n"
          " A bottom Steady Bearing is required \r\n"
          " Press a Key to continue\r\n";
@@ -50,13 +44,12 @@ std::string TopSupportedExceeded(UnitSystem units) {
 std::string MissingSizeText(const ShaftDesign& shaft, UnitSystem units) {
   bool top = shaft.TopIndex == kNoStockSize;
   bool steady = shaft.SteadyIndex == kNoStockSize;
-  std::string largest = LargestStock(units);
-  if (top && steady)
-    return " Both shafts need more than " + largest + " -- no stock size is large enough";
-  if (top)
-    return " The top-supported shaft needs more than " + largest + " -- use a steady bearing";
-  if (steady) return " The steady-bearing shaft needs more than " + largest;
-  return {};
+  std::string_view text;
+  if (top && steady) text = " Both shafts need more than 9 in -- no stock size is large enough";
+  if (top && !steady)
+    text = " The top-supported shaft needs more than 9 in -- use a steady bearing";
+  if (steady && !top) text = " The steady-bearing shaft needs more than 9 in";
+  return MessageInUnits(text, units);
 }
 
 // The shaft of the current impeller positions onto page 14, with the notice at the cursor when

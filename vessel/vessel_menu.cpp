@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "forms/edit_steps.h"
 #include "forms/field_editor.h"
@@ -192,12 +193,14 @@ void ShowHelp(Dialogue& d) {
 
 }  // namespace
 
-std::string LiquidLevelText(const std::string& usText, Real48 levelInches, UnitSystem units) {
-  bool number = usText.find_first_of("0123456789") != std::string::npos;
-  if (units == UnitSystem::Us || !number || !levelInches.IsValid()) return usText;
+std::string LiquidLevelText(const std::string& usText, UnitSystem units) {
+  char* end = nullptr;
+  long double inches = std::strtold(usText.c_str(), &end);
+  bool number = end != usText.c_str() &&
+                std::string_view(end).find_first_not_of(' ') == std::string_view::npos;
+  if (units == UnitSystem::Us || !number) return usText;
   char text[24];
-  std::snprintf(text, sizeof text, "%6.0Lf",
-                ToSystem(units, UnitOf("LiquidLevel", "in"), levelInches.Get()));
+  std::snprintf(text, sizeof text, "%6.0Lf", ToSystem(units, UnitOf("LiquidLevel", "in"), inches));
   return text;
 }
 
@@ -224,8 +227,7 @@ void FillVesselPage(PageRecords& forms, VesselData& vessel, bool fluidEntered, R
   page.SetReal(17, r.TotalVolume);
   page.SetReal(18, r.TotalArea);
   page.SetReal(19, vessel.HeadDepth);
-  page.SetString(20,
-                 LiquidLevelText(vessel.LiquidLevelText.Get(), vessel.LiquidLevel, forms.Units));
+  page.SetString(20, LiquidLevelText(vessel.LiquidLevelText.Get(), forms.Units));
   page.SetReal(21, r.ShellThickness);
   page.SetReal(22, r.Weight);
   page.SetReal(23, vessel.HeadThickness);

@@ -37,8 +37,9 @@ void ShowVesselPage(FormsState& forms, VesselData& vessel, bool fluidEntered, Re
                     CalculationTrace* trace = nullptr);
 
 // The text of a liquid level field on a page of the unit system: "Full", "Empty" and the stars
-// as they are; the level in inches that the US text shows (one decimal) in millimetres in SI.
-std::string LiquidLevelText(const std::string& usText, Real48 levelInches, UnitSystem units);
+// as they are; the level in inches that the US text shows (whole tenths, the level's own
+// precision) in millimetres in SI.
+std::string LiquidLevelText(const std::string& usText, UnitSystem units);
 
 // What the vessel menu needs of its pages: the vessel page, the head types, the plate data and
 // the program's help page (23 or 24).
