@@ -59,6 +59,8 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
+std::string TypeName(const py::handle& value) { return py::str(value.get_type().attr("__name__")); }
+
 std::string ProgramOf(const MixerDesign&) { return "vortane"; }
 std::string ProgramOf(const GasDesign&) { return "sparvane"; }
 DesignProgram GridProgramOf(const MixerDesign&) { return DesignProgram::Mixer; }
@@ -126,11 +128,7 @@ struct Bound {
   py::object Get(std::string_view name) const {
     if (name == kTitle) return py::str(Title());
     const DesignQuantity& q = Quantity(name);
-    if (!Pending.empty()) {
-      std::string set;
-      for (const std::string& p : Pending) set += (set.empty() ? "" : ", ") + p;
-      RaiseNoValue(name, "waits for recompute(): " + set + " set since the last one");
-    }
+    RequireRecomputed(name);
     DesignValue v = D.Get(name);
     if (!v.HasValue() && Result(name) == nullptr && v.Reason.starts_with("no result named"))
       RaiseNoValue(name, "an input the design takes but gives no value back for");
@@ -146,14 +144,12 @@ struct Bound {
         Raise(ErrorsOf().ReadOnly, std::string(name) + " is a result: it cannot be set");
       Raise(ErrorsOf().UnknownName, "no input named " + std::string(name));
     }
-    if (PyBool_Check(value.ptr()) || PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr()))
-      Raise(ErrorsOf().InputType, std::string(name) + " takes a number, not " +
-                                      std::string(py::str(value.get_type().attr("__name__"))));
-    const double given = PyFloat_AsDouble(value.ptr());
-    if (given == -1.0 && PyErr_Occurred()) {
+    const bool text =
+        PyBool_Check(value.ptr()) || PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr());
+    const double given = text ? 0 : PyFloat_AsDouble(value.ptr());
+    if (text || (given == -1.0 && PyErr_Occurred())) {
       PyErr_Clear();
-      Raise(ErrorsOf().InputType, std::string(name) + " takes a number, not " +
-                                      std::string(py::str(value.get_type().attr("__name__"))));
+      Raise(ErrorsOf().InputType, std::string(name) + " takes a number, not " + TypeName(value));
     }
     if (std::isnan(given)) Raise(ErrorsOf().Input, std::string(name) + ": not a number (NaN)");
     const Real us = FromSystem(Units, UnitOf(q->Name, q->Unit), given);
@@ -168,8 +164,7 @@ struct Bound {
 
   void SetTitle(const py::handle& value) {
     if (!PyUnicode_Check(value.ptr()))
-      Raise(ErrorsOf().InputType, std::string(kTitle) + " takes a text, not " +
-                                      std::string(py::str(value.get_type().attr("__name__"))));
+      Raise(ErrorsOf().InputType, std::string(kTitle) + " takes a text, not " + TypeName(value));
     std::string cp437;
     if (!Utf8ToCp437(value.cast<std::string>(), cp437))
       Raise(ErrorsOf().Input,
@@ -192,9 +187,12 @@ struct Bound {
     if (!refusal.empty()) Raise(ErrorsOf().Input, Trimmed(refusal));
   }
 
+  // The results are not to be read while inputs wait for a recompute.
   void RequireRecomputed(std::string_view what) const {
     if (Pending.empty()) return;
-    RaiseNoValue(what, "waits for recompute(): " + Pending.front() + " set since the last one");
+    std::string set;
+    for (const std::string& p : Pending) set += (set.empty() ? "" : ", ") + p;
+    RaiseNoValue(what, "waits for recompute(): " + set + " set since the last one");
   }
 
   py::bytes Record() const {
