@@ -1,10 +1,11 @@
 #!/bin/sh
 # The Debian packages of the source tree: a copy of the tree (without its build folders) is
-# built once with dpkg-buildpackage in a scratch folder, without its tests. Both packages must
-# hold the files a user needs and nothing of the other, lintian must find no error and no
-# warning in them (skipped, with the reason, where lintian is not installed), and the unpacked
+# built once with dpkg-buildpackage in a scratch folder, without its tests. The packages must
+# hold the files a user needs and nothing of the others, lintian must find no error and no
+# warning in them (skipped, with the reason, where lintian is not installed), the unpacked
 # vortane and sparvane, started from an empty folder, must find their screen libraries in
-# ../share/tessaly beside them and show their main menus.
+# ../share/tessaly beside them and show their main menus, and the unpacked Python module must
+# run in Debian's python3.
 #   package_test.sh SOURCE_DIR
 # Ends with 77 (skipped) where the package tools or the build dependencies are not installed.
 set -eu
@@ -31,7 +32,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 version=$(cd "$E2E_DIR/src" && dpkg-parsechangelog -S Version)
 arch=$(dpkg-architecture -q DEB_HOST_ARCH)
-for package in tessaly tessaly-launcher; do
+for package in tessaly tessaly-launcher python3-tessaly; do
   deb="$E2E_DIR/${package}_${version}_$arch.deb"
   [ -f "$deb" ] || e2e_fail "no $(basename "$deb") (made: $(cd "$E2E_DIR" && ls ./*.deb))"
   dpkg -x "$deb" "$E2E_DIR/$package" || e2e_fail "dpkg -x could not unpack $deb"
@@ -62,6 +63,12 @@ lacks tessaly bin/quillon bin/pagec share/applications
 has tessaly-launcher bin/quillon share/man/man1/quillon.1.gz share/applications/quillon.desktop \
   share/icons/hicolor/scalable/apps/quillon.svg share/doc/tessaly-launcher/copyright
 lacks tessaly-launcher bin/vortane share/tessaly
+python_dir=lib/python3/dist-packages/tessaly
+has python3-tessaly $python_dir/__init__.py $python_dir/__init__.pyi $python_dir/py.typed \
+  share/doc/python3-tessaly/copyright share/doc/python3-tessaly/python.md.gz
+ls "$E2E_DIR/python3-tessaly/usr/$python_dir"/_core.cpython-*.so >/dev/null 2>&1 ||
+  e2e_fail "python3-tessaly lacks the module's _core (it holds: $(ls "$E2E_DIR/python3-tessaly/usr/$python_dir"))"
+lacks tessaly lib/python3
 grep -qx "Icon=quillon" "$E2E_DIR/tessaly-launcher/usr/share/applications/quillon.desktop" ||
   e2e_fail "the desktop entry does not name the icon quillon"
 for program in vortane sparvane casetool; do
@@ -77,6 +84,23 @@ case "$(depends tessaly)" in
 esac
 depends tessaly-launcher | grep -qF "tessaly (= $version)" ||
   e2e_fail "tessaly-launcher does not depend on this tessaly: $(depends tessaly-launcher)"
+for needed in "tessaly (= $version)" "python3 (" python3-numpy; do
+  depends python3-tessaly | grep -qF "$needed" ||
+    e2e_fail "python3-tessaly does not depend on $needed: $(depends python3-tessaly)"
+done
+# The module as unpacked, in Debian's python3: a design made, an input set and a result read.
+PYTHONPATH="$E2E_DIR/python3-tessaly/usr/lib/python3/dist-packages" /usr/bin/python3 -c '
+import tessaly
+d = tessaly.MixerDesign()
+d.VesselDiameter = 61
+d.recompute()
+try:
+    d.AgitatorPower
+except tessaly.NoValueError as e:
+    assert "waits for" in e.reason, e.reason
+else:
+    raise SystemExit("a result of a design with no agitator has a value")
+' || e2e_fail "the packaged module does not import and run in /usr/bin/python3"
 
 if command -v lintian >/dev/null 2>&1; then
   lintian --fail-on error,warning "$E2E_DIR"/*.deb > "$E2E_DIR/lintian.log" 2>&1 ||
@@ -104,4 +128,4 @@ e2e_wait_row 25 "Confirm Quit Program ? [ Y / N ]"
 e2e_type y
 e2e_wait_exit 0
 [ -z "$(ls -A "$E2E_DIR/empty")" ] || e2e_fail "the programs left files in the folder they started in"
-echo "the packages tessaly and tessaly-launcher $version: passed"
+echo "the packages tessaly, tessaly-launcher and python3-tessaly $version: passed"
