@@ -305,6 +305,65 @@ TEST_P(FieldWidthsTest, GassedAndUpperAgitatorPagesHoldEveryValue) {
   overflows.Report();
 }
 
+// The input and data pages of the gas mixer, field by field over the values they take: the
+// liquids of the vessels above (10 to 100,000 gal, 0.5 to 100,000 cP), gas streams of up to
+// 10,000 lb-mol/h at 0 to 400 F and 1 to 500 psia, bubbles of 0.05 to 1 in, levels up to 2000 in.
+TEST_P(FieldWidthsTest, GasDataPagesHoldTheirRanges) {
+  FakeConsole console;
+  FormsState forms(console, 345);
+  Read(forms);
+  struct Range {
+    int Page, First, Last;  // fields First..Last
+    double Low, High;
+  };
+  const Range kRanges[] = {
+      {5, 1, 3, 1, 100000},       // gal
+      {5, 4, 6, 40, 120},         // lb/ft3 (and specific gravities of 0.5 to 3)
+      {5, 4, 6, 0.5, 3},          //
+      {5, 7, 9, 0.2, 100000},     // cP
+      {5, 10, 12, 0.2, 1.2},      // Btu/lb F
+      {5, 13, 15, 0.05, 0.4},     // Btu/h ft F
+      {5, 16, 18, 10, 80},        // dyn/cm
+      {5, 19, 19, 10, 120000},    // gal, the vessel
+      {6, 1, 1, 0, 400},          // F
+      {6, 2, 3, 1, 500},          // psia
+      {6, 4, 4, 0.001, 10},       // Henry / 1E4
+      {6, 8, 9, 0.01, 10000},     // lb-mol/h
+      {6, 10, 10, 0.1, 10},       // D x 1E5 cm2/s
+      {6, 13, 15, 0.1, 1000000},  // lb/h
+      {6, 16, 21, 0.05, 100000},  // ft3/min
+      {6, 22, 24, 0.001, 500},    // psia
+      {6, 25, 27, 0.0001, 1},     // ft/s
+      {6, 28, 30, 0.0001, 10},    // HP/1000 gal
+      {6, 32, 32, 0.05, 1},       // in
+      {6, 33, 34, 1, 2000},       // in
+      {6, 36, 36, 0.1, 500},      // ft2/ft3
+      {7, 1, 1, 0.05, 1},         // in
+      {9, 1, 1, 1, 200},          // in
+      {10, 1, 19, 0.01, 100},     // HP/1000 gal
+      {14, 1, 1, 0, 400},         // F
+      {14, 2, 2, 0.2, 100},       // cP
+      {14, 5, 5, 10, 500},        // cm3/g-mol
+      {14, 6, 6, 0.1, 10},        // x 1E5 cm2/s
+      {15, 2, 2, 0, 400},         // F
+      {15, 3, 3, 10, 100000000},  // atm ft3/lb-mol
+  };
+  for (const Range& r : kRanges) {
+    const FieldTable& table = forms.Library.PageFields[r.Page];
+    for (int field = r.First; field <= r.Last; ++field) {
+      ASSERT_TRUE(FieldFits(table, field, forms.RecordSize())) << r.Page << " " << field;
+      for (double value : {r.Low, r.High}) {
+        PageValues(table, forms.ScreenDataRecord).SetReal(field, Real48(value));
+        bool overflow = false;
+        std::string text = FieldValueText(
+            table.Fields[field - 1], &forms.ScreenDataRecord[FieldOffset(table, field)], overflow);
+        EXPECT_FALSE(overflow) << "page " << r.Page << " field " << field << ": " << value
+                               << " shows as " << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 #endif
