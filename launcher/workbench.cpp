@@ -82,13 +82,18 @@ void TWorkbench::SetDefaultUnits(UnitSystem system) {
     SiDefault->setChecked(system == UnitSystem::Si);
 }
 
-const ScreenLibrary* TWorkbench::Library(CaseProgram program) {
-  std::optional<ScreenLibrary>& library = Libraries[program == CaseProgram::Mixer ? 0 : 1];
+const ScreenLibrary* TWorkbench::Library(CaseProgram program, UnitSystem units) {
+  const int p = program == CaseProgram::Mixer ? 0 : 1;
+  const bool si = units == UnitSystem::Si;
+  std::optional<ScreenLibrary>& library = Libraries[p][si ? 1 : 0];
   if (!library) {
+    if (si && SiMissing[p]) return nullptr;
     ScreenLibrary read;
-    const std::string problem = ReadCaseLibrary(program, read);
+    const std::string problem = ReadCaseLibrary(program, read, units);
     if (!problem.empty()) {
-      Dialogs.ShowError(&MainFrm, Utf8(problem));
+      // Without the SI pages the SI values keep the US pages' digits.
+      if (si) SiMissing[p] = true;
+      if (!si) Dialogs.ShowError(&MainFrm, Utf8(problem));
       return nullptr;
     }
     library = std::move(read);
@@ -97,9 +102,10 @@ const ScreenLibrary* TWorkbench::Library(CaseProgram program) {
 }
 
 TCaseWindow* TWorkbench::Show(WorkbenchCase initial, const QString& path) {
-  const ScreenLibrary* library = Library(initial.Program());
+  const ScreenLibrary* library = Library(initial.Program(), UnitSystem::Us);
   if (library == nullptr) return nullptr;
-  auto* window = new TCaseWindow(std::move(initial), *library, DefaultUnits(), Dialogs);
+  const ScreenLibrary* siLibrary = Library(initial.Program(), UnitSystem::Si);
+  auto* window = new TCaseWindow(std::move(initial), *library, siLibrary, DefaultUnits(), Dialogs);
   MainFrm.MdiArea->addSubWindow(window);
   if (!path.isEmpty()) window->SetFilePath(path);
   window->show();

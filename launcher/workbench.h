@@ -63,11 +63,15 @@ class TWorkbench : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  const ScreenLibrary* Library(CaseProgram program);
+  // The program's screen library of the unit system, read when first needed; null when it
+  // cannot be read (reported for the US one, which a window needs).
+  const ScreenLibrary* Library(CaseProgram program, UnitSystem units);
   TCaseWindow* Show(WorkbenchCase initial, const QString& path);
   void UpdateActions();
   void ExportActive();
 
   TMainFrm& MainFrm;
-  std::optional<ScreenLibrary> Libraries[2];  // mixer, gas: read when first needed
+  // [mixer, gas][US, SI]; an SI one that cannot be read is not asked for again.
+  std::optional<ScreenLibrary> Libraries[2][2];
+  bool SiMissing[2] = {false, false};
 };

@@ -8,6 +8,7 @@
 
 #include "casetool/report_fields.h"
 #include "forms/cp437.h"
+#include "forms/field_units.h"
 #include "forms/screen_library.h"
 #include "numcore/real_text.h"
 
@@ -116,11 +117,11 @@ const DesignQuantity* Find(std::span<const DesignQuantity> quantities, std::stri
   return nullptr;
 }
 
-// The digits after the point of the page field that shows name: on the section's own page, else
-// the first of the program's pages that shows it; -1 when none does or the library lacks the
-// page.
-int PageDecimals(CaseProgram program, const ScreenLibrary& library, std::string_view name,
-                 int ownPage) {
+// The real or integer field of the page that shows name: on the section's own page, else on
+// the first of the program's pages that shows it; none when no page does or the library lacks
+// the page.
+std::optional<FieldDescriptor> PageField(CaseProgram program, const ScreenLibrary& library,
+                                         std::string_view name, int ownPage) {
   std::vector<int> pages{ownPage};
   for (const SectionSpec& spec : SpecsOf(program)) pages.push_back(spec.Page);
   for (int page : pages) {
@@ -129,23 +130,33 @@ int PageDecimals(CaseProgram program, const ScreenLibrary& library, std::string_
     for (const ReportField& f : FieldsOf(program, page)) {
       if (f.Name != name || f.Field > FieldCount(table)) continue;
       const FieldDescriptor& d = table.Fields[f.Field - 1];
-      if (d.Kind == kRealField) return d.Decimals;
-      if (d.Kind == kIntegerField) return 0;
+      if (d.Kind == kRealField || d.Kind == kIntegerField) return d;
     }
   }
-  return -1;
+  return std::nullopt;
 }
 
-CaseItem MakeItem(CaseProgram program, const ScreenLibrary& library, int page,
-                  std::string_view name, std::string_view unit, bool input) {
-  CaseItem item{std::string(name), std::string(unit), input, IsTextItem(name), -1};
-  if (!item.Text) item.Decimals = PageDecimals(program, library, name, page);
+int DecimalsOf(const std::optional<FieldDescriptor>& field) {
+  if (!field) return -1;
+  return field->Kind == kRealField ? field->Decimals : 0;
+}
+
+CaseItem MakeItem(CaseProgram program, const ScreenLibrary& library, const ScreenLibrary* siLibrary,
+                  int page, std::string_view name, std::string_view unit, bool input) {
+  CaseItem item{std::string(name), std::string(unit), input, IsTextItem(name)};
+  if (item.Text) return item;
+  item.Decimals = DecimalsOf(PageField(program, library, name, page));
+  if (siLibrary != nullptr) {
+    item.SiField = PageField(program, *siLibrary, name, page);
+    item.SiDecimals = DecimalsOf(item.SiField);
+  }
   return item;
 }
 
 }  // namespace
 
-std::vector<CaseSection> CaseSections(CaseProgram program, const ScreenLibrary& library) {
+std::vector<CaseSection> CaseSections(CaseProgram program, const ScreenLibrary& library,
+                                      const ScreenLibrary* siLibrary) {
   std::vector<std::string_view> inputs;
   for (const SectionSpec& spec : SpecsOf(program))
     inputs.insert(inputs.end(), spec.Inputs.begin(), spec.Inputs.end());
@@ -157,7 +168,8 @@ std::vector<CaseSection> CaseSections(CaseProgram program, const ScreenLibrary& 
     CaseSection section{spec.Title, spec.Page, {}};
     for (std::string_view name : spec.Inputs) {
       const DesignQuantity* q = Find(InputsOf(program), name);
-      section.Items.push_back(MakeItem(program, library, spec.Page, name, q ? q->Unit : "-", true));
+      section.Items.push_back(
+          MakeItem(program, library, siLibrary, spec.Page, name, q ? q->Unit : "-", true));
     }
     for (const ReportField& f : FieldsOf(program, spec.Page)) {
       if (f.Field < spec.FirstField || f.Field > spec.LastField || isInput(f.Name)) continue;
@@ -165,7 +177,8 @@ std::vector<CaseSection> CaseSections(CaseProgram program, const ScreenLibrary& 
       const bool twice = std::any_of(section.Items.begin(), section.Items.end(),
                                      [&](const CaseItem& i) { return i.Name == f.Name; });
       if (known && !twice)
-        section.Items.push_back(MakeItem(program, library, spec.Page, f.Name, f.Unit, false));
+        section.Items.push_back(
+            MakeItem(program, library, siLibrary, spec.Page, f.Name, f.Unit, false));
     }
     sections.push_back(std::move(section));
   }
@@ -174,9 +187,10 @@ std::vector<CaseSection> CaseSections(CaseProgram program, const ScreenLibrary& 
 
 namespace {
 
-// Decimals an SI value needs to keep the digits of the US page: one more for each power of ten
-// the SI unit is larger by.
+// The decimals of the system's page; without an SI page, those an SI value needs to keep the
+// digits of the US page: one more for each power of ten the SI unit is larger by.
 int SystemDecimals(UnitSystem system, const CaseItem& item) {
+  if (system == UnitSystem::Si && item.SiDecimals >= 0) return item.SiDecimals;
   if (item.Decimals < 0 || system == UnitSystem::Us) return item.Decimals;
   const Unit unit = UnitOf(item.Name, item.Unit);
   if (!(unit.Factor > 0)) return item.Decimals;
@@ -187,7 +201,9 @@ int SystemDecimals(UnitSystem system, const CaseItem& item) {
 }  // namespace
 
 std::string ShownNumber(UnitSystem system, const CaseItem& item, Real us) {
-  const Real value = ToSystem(system, UnitOf(item.Name, item.Unit), us);
+  const bool page = system == UnitSystem::Si && item.SiField;
+  const Real value = page ? ShownFieldValue(*item.SiField, us)
+                          : ToSystem(system, UnitOf(item.Name, item.Unit), us);
   const int decimals = SystemDecimals(system, item);
   if (decimals >= 0) return FixedText(value, decimals);
   // No page field: as few digits as the value needs, up to six after the point.
@@ -215,6 +231,12 @@ std::string ReadTyped(UnitSystem system, const CaseItem& item, const std::string
   while (end < text.size() && text[end] == ' ') ++end;
   if (end == 0 || end != text.size() || !std::isfinite(value))
     return "\"" + text + "\" is not a number";
+  if (system == UnitSystem::Si && item.SiField) {
+    // As the SI page takes it.
+    if (!StoredFieldValue(*item.SiField, value, us))
+      return text + " would be stored as a specific gravity (3 or less): type the gravity";
+    return "";
+  }
   us = FromSystem(system, UnitOf(item.Name, item.Unit), value);
   return "";
 }
@@ -388,9 +410,9 @@ std::vector<std::uint8_t> WorkbenchCase::Record() const {
   return std::visit([](const auto& d) { return d.Record(); }, Design_);
 }
 
-CaseReport WorkbenchCase::Report(const ScreenLibrary& library) const {
-  return Program_ == CaseProgram::Mixer ? ReportMixerCase(Record(), library)
-                                        : ReportGasCase(Record(), library);
+CaseReport WorkbenchCase::Report(const ScreenLibrary& library, UnitSystem units) const {
+  return Program_ == CaseProgram::Mixer ? ReportMixerCase(Record(), library, units)
+                                        : ReportGasCase(Record(), library, units);
 }
 
 std::string WorkbenchCase::Basis(std::string_view name, const ScreenLibrary& library) const {

@@ -19,16 +19,19 @@
 #include "design/gas_design.h"
 #include "design/mixer_design.h"
 #include "design/units.h"
-
-struct ScreenLibrary;
+#include "forms/screen_library.h"
 
 // One row of a section.
 struct CaseItem {
   std::string Name;  // the design's name: "ImpellerSpeed"
   std::string Unit;  // US, UTF-8; "-" for a pure number
   bool Input = false;
-  bool Text = false;  // a text (the case title, the impeller's description)
-  int Decimals = -1;  // the page field's digits after the point; -1: no page shows it
+  bool Text = false;    // a text (the case title, the impeller's description)
+  int Decimals = -1;    // the page field's digits after the point; -1: no page shows it
+  int SiDecimals = -1;  // the same on the SI library's page; -1: none, or no SI library
+  // The SI page's field of the value: its quantity converts the value as the SI page does
+  // (a density of 3 or less is a specific gravity, shown and taken as it is).
+  std::optional<FieldDescriptor> SiField;
 };
 
 struct CaseSection {
@@ -37,11 +40,14 @@ struct CaseSection {
   std::vector<CaseItem> Items;  // the inputs, then the results
 };
 
-// The sections of a program's window; the decimals are those of library's field tables.
-std::vector<CaseSection> CaseSections(CaseProgram program, const ScreenLibrary& library);
+// The sections of a program's window; the decimals are those of library's field tables, in SI
+// those of siLibrary's (the program's SI screen library) when there is one.
+std::vector<CaseSection> CaseSections(CaseProgram program, const ScreenLibrary& library,
+                                      const ScreenLibrary* siLibrary = nullptr);
 
-// A value of an item as the window shows it in the system: the page's decimals (more in SI
-// where the SI unit is larger, so that no digit of the US page is lost), or as few as it needs.
+// A value of an item as the window shows it in the system: the page's decimals (in SI those of
+// the SI page, or, without one, the US page's shifted by the powers of ten the SI unit is
+// smaller or larger by), or as few as it needs where no page shows it.
 std::string ShownNumber(UnitSystem system, const CaseItem& item, Real us);
 // The item's unit label in the system.
 std::string ShownUnit(UnitSystem system, const CaseItem& item);
@@ -75,8 +81,9 @@ class WorkbenchCase {
 
   // The bytes S)ave (option 7) writes for the case.
   std::vector<std::uint8_t> Record() const;
-  // The report of the case as casetool makes it: its printed pages and its basis.
-  CaseReport Report(const ScreenLibrary& library) const;
+  // The report of the case as casetool makes it: its printed pages and its basis, on the
+  // library of the unit system.
+  CaseReport Report(const ScreenLibrary& library, UnitSystem units = UnitSystem::Us) const;
   // The calculation basis of one result as casetool basis writes it; a note when none.
   std::string Basis(std::string_view name, const ScreenLibrary& library) const;
 

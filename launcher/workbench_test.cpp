@@ -133,6 +133,8 @@ void ComparePages(const TCaseWindow& window, const ScreenLibrary& library,
       if (edit == nullptr || d.Row > lines.size()) continue;
       const QString printed = lines[d.Row - 1].mid(d.Column - 1, d.Width).trimmed();
       if (printed.isEmpty() || printed.contains('*')) continue;  // a field too narrow for it
+      // A value the design does not have yet: the window says why instead.
+      if (edit->text().isEmpty() && !window.Case().Get(f.Name).HasValue()) continue;
       QCOMPARE(edit->text() + " " + f.Name, printed + " " + f.Name);
       ++compared;
     }
@@ -200,7 +202,7 @@ class WorkbenchTest : public QObject {
   QStringList Asked;
   CaseDialogs::Unsaved Answer = CaseDialogs::Unsaved::Cancel;
   QString SaveAnswer;
-  ScreenLibrary MixerLibrary, GasLibrary;
+  ScreenLibrary MixerLibrary, GasLibrary, MixerSiLibrary, GasSiLibrary;
 };
 
 void WorkbenchTest::init() {
@@ -226,6 +228,8 @@ void WorkbenchTest::init() {
   };
   QCOMPARE(ReadCaseLibrary(CaseProgram::Mixer, MixerLibrary), std::string());
   QCOMPARE(ReadCaseLibrary(CaseProgram::Gas, GasLibrary), std::string());
+  QCOMPARE(ReadCaseLibrary(CaseProgram::Mixer, MixerSiLibrary, UnitSystem::Si), std::string());
+  QCOMPARE(ReadCaseLibrary(CaseProgram::Gas, GasSiLibrary, UnitSystem::Si), std::string());
 }
 
 void WorkbenchTest::cleanup() {
@@ -467,6 +471,9 @@ void WorkbenchTest::UnitsSwitchPerWindowAndDefaultInTheSettings() {
   QCOMPARE(window->Units(), UnitSystem::Si);
   // 25.4 mm to the inch, one decimal less: 1676.4 mm.
   QCOMPARE(window->Field("VesselDiameter")->text(), QString("1676.4"));
+  // Every number as the SI pages print the case (vortane --units si).
+  ComparePages(*window, MixerSiLibrary,
+               window->Case().Report(MixerSiLibrary, UnitSystem::Si).Pages);
   // Typed in mm, taken in inches.
   Type(*window, "VesselDiameter", "1651");
   QCOMPARE(Real(window->Case().Get("VesselDiameter").Value), Real(Real48(1651 / 25.4L)));
@@ -478,6 +485,11 @@ void WorkbenchTest::UnitsSwitchPerWindowAndDefaultInTheSettings() {
   QCOMPARE(Workbench->DefaultUnits(), UnitSystem::Si);
   TCaseWindow* si = NewWindow(CaseProgram::Gas);
   QCOMPARE(si->Units(), UnitSystem::Si);
+  TypeAll(*si, {{"TotalVolume", "11.356"},  // m³: 3000 gal
+                {"StraightSideOverDiameter", "1.5"},
+                {"HeadTypeCode", "3"},
+                {"DesignPressure", "3.4474"}});  // bar: 50 psi
+  ComparePages(*si, GasSiLibrary, si->Case().Report(GasSiLibrary, UnitSystem::Si).Pages);
   QCOMPARE(si->UnitChoice->currentText(), QString("SI"));
   TWorkbench other(*MainFrm);
   QVERIFY(other.SiDefault->isChecked());

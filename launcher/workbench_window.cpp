@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "forms/case_file.h"
+#include "forms/field_units.h"
 #include "launcher/text_print.h"
 #include "launcher/workbench_chart.h"
 
@@ -63,15 +64,17 @@ CaseDialogs StandardCaseDialogs() {
   return dialogs;
 }
 
-TCaseWindow::TCaseWindow(WorkbenchCase initial, const ScreenLibrary& library, UnitSystem system,
+TCaseWindow::TCaseWindow(WorkbenchCase initial, const ScreenLibrary& library,
+                         const ScreenLibrary* siLibrary, UnitSystem system,
                          const CaseDialogs& dialogs, QWidget* parent)
     : QMdiSubWindow(parent),
       Design(std::move(initial)),
       Library(library),
+      SiLibrary(siLibrary),
       System(system),
       Dialogs(dialogs) {
   setAttribute(Qt::WA_DeleteOnClose);
-  Layout = CaseSections(Design.Program(), Library);
+  Layout = CaseSections(Design.Program(), Library, SiLibrary);
   Build();
   Refresh(false);
   UpdateTitle();
@@ -237,6 +240,7 @@ void TCaseWindow::Edited(std::size_t index) {
   if (!refusal.empty()) {
     // The message line's text without the blank that places it on the program's row 24.
     refusal.erase(0, refusal.find_first_not_of(' '));
+    refusal = MessageInUnits(refusal, System);  // its numbers in the window's units
     Message->setText(Utf8(row.Item.Name) + ": " + Utf8(refusal));
     row.Edit->setText(row.Shown);  // the value the case keeps
     return;
@@ -332,7 +336,8 @@ QString TCaseWindow::PrintPdf(const QString& path) {
   printer.setOutputFileName(path);
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-  const CaseReport report = Design.Report(Library);
+  const bool si = System == UnitSystem::Si && SiLibrary != nullptr;
+  const CaseReport report = si ? Design.Report(*SiLibrary, UnitSystem::Si) : Design.Report(Library);
   const QStringList pages = Utf8(ReportText(report)).split('\f');
   QPainter painter;
   if (!painter.begin(&printer)) return tr("%1 cannot be written.").arg(path);

@@ -39,9 +39,10 @@ class TCaseWindow : public QMdiSubWindow {
 
  public:
   // A window of the case; library is the program's screen library (the pages' decimals and
-  // printed pages) and outlives the window, as dialogs do.
-  TCaseWindow(WorkbenchCase initial, const ScreenLibrary& library, UnitSystem system,
-              const CaseDialogs& dialogs, QWidget* parent = nullptr);
+  // printed pages), siLibrary its SI one where there is one (the SI pages' decimals and the SI
+  // pages printed); both outlive the window, as dialogs do.
+  TCaseWindow(WorkbenchCase initial, const ScreenLibrary& library, const ScreenLibrary* siLibrary,
+              UnitSystem system, const CaseDialogs& dialogs, QWidget* parent = nullptr);
   ~TCaseWindow() override;
 
   const WorkbenchCase& Case() const { return Design; }
@@ -55,8 +56,8 @@ class TCaseWindow : public QMdiSubWindow {
   bool Save();
   bool SaveAs();
   bool SaveTo(const QString& path);
-  // The program's printed pages of the case, then the operating window, as a PDF at path; ""
-  // on success, otherwise why not.
+  // The program's printed pages of the case (in the window's units where the SI pages are
+  // there), then the operating window, as a PDF at path; "" on success, otherwise why not.
   QString ExportPdf(const QString& path);
 
   UnitSystem Units() const { return System; }
@@ -115,6 +116,7 @@ class TCaseWindow : public QMdiSubWindow {
   QScrollArea* Scroll = nullptr;
   WorkbenchCase Design;
   const ScreenLibrary& Library;
+  const ScreenLibrary* SiLibrary;
   UnitSystem System;
   const CaseDialogs& Dialogs;
   std::vector<CaseSection> Layout;
