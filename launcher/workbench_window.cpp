@@ -37,6 +37,31 @@ QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A design name as a caption: "StraightSideOverDiameter" is "Straight side over diameter",
+// "FirstLiquid.Volume" "First liquid volume", "ImpellerElevation[2]" "Impeller elevation 2".
+QString Caption(std::string_view name) {
+  QString caption;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool upper = c >= 'A' && c <= 'Z';
+    const bool digit = (c >= '0' && c <= '9');
+    const char before = i > 0 ? name[i - 1] : ' ';
+    const bool beforeDigit = before >= '0' && before <= '9';
+    if (c == '.' && !beforeDigit) {
+      caption += ' ';
+      continue;
+    }
+    if (c == '[' || c == ']') {
+      if (c == '[') caption += ' ';
+      continue;
+    }
+    if (i > 0 && caption.back() != ' ' && (upper || (digit && !beforeDigit && before != '.')))
+      caption += ' ';
+    caption += (upper && i > 0) ? QChar(c).toLower() : QChar(c);
+  }
+  return caption;
+}
+
 QString FilterOf(CaseProgram program) {
   return program == CaseProgram::Mixer ? QObject::tr("Mixer cases (*.MIX *.mix)")
                                        : QObject::tr("Gas-liquid cases (*.GAS *.gas)");
@@ -127,7 +152,9 @@ void TCaseWindow::Build() {
       row.Edit->setAlignment(item.Text ? Qt::AlignLeft : Qt::AlignRight);
       if (!item.Input) row.Edit->setFrame(false);
       row.Unit = new QLabel;
-      grid->addWidget(new QLabel(Utf8(item.Name)), line, 0);
+      auto* caption = new QLabel(Caption(item.Name));
+      caption->setToolTip(Utf8(item.Name));  // the design's name, as casetool reports it
+      grid->addWidget(caption, line, 0);
       grid->addWidget(row.Edit, line, 1);
       grid->addWidget(row.Unit, line, 2);
       const std::size_t index = Rows.size();
