@@ -29,9 +29,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   design.Recompute();
-  const std::vector<GridAxis> axes = {
-      AxisFromRange("speed", std::strtold(argv[2], nullptr), std::strtold(argv[3], nullptr),
-                    std::atoi(argv[4]))};
+  const std::vector<GridAxis> axes = {AxisFromRange(
+      "speed", std::strtold(argv[2], nullptr), std::strtold(argv[3], nullptr), std::atoi(argv[4]))};
   const int repeats = std::atoi(argv[5]);
   const int threads = std::atoi(argv[6]);
   std::size_t cells = 0;
