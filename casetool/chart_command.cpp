@@ -122,7 +122,9 @@ int Chart(const Design& base, DesignProgram program, const std::vector<AxisReque
       return CaseError(err, path, reason);
     axes.push_back(std::move(axis));
   }
-  const Grid grid = EvaluateGrid(base, axes);
+  std::vector<std::string_view> columns = WindowColumns();
+  for (std::string_view c : ChartColumns(program)) columns.push_back(c);
+  const Grid grid = EvaluateGrid(base, axes, columns);
   std::vector<WindowLimit> limits;
   if (std::string reason = WindowLimitsOf(grid, given, limits); !reason.empty())
     return CaseError(err, path, reason);

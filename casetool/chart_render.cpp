@@ -237,7 +237,7 @@ std::pair<Real, Real> RangeOf(const std::vector<std::vector<Real>>& series, bool
         lo = std::min(lo, v);
         hi = std::max(hi, v);
       }
-  if (!std::isfinite(lo)) return {0, 1};
+  if (!std::isfinite(lo)) return log ? std::pair<Real, Real>{1, 10} : std::pair<Real, Real>{0, 1};
   if (log)
     return {std::pow(10.0L, std::floor(std::log10(lo))),
             std::pow(10.0L, std::ceil(std::log10(hi)))};
@@ -271,7 +271,7 @@ void DrawCurve(Painter& p, const Scale& x, const Scale& y, const std::vector<Rea
 }
 
 struct Curve {
-  std::string Column;
+  std::string_view Column;  // a grid column's name, a literal
   std::string Name;
   bool Steps = false;
 };
@@ -292,6 +292,21 @@ std::vector<Panel> PanelsOf(DesignProgram program) {
           {"kLa [1/h]", {{"AgitatedSysKla", "kLa of the system"}}},
           {"gas holdup [-]", {{"AgitatedHoldup", "gas holdup"}}}};
 }
+
+const char* PowerColumn(DesignProgram program) {
+  return program == DesignProgram::Mixer ? "AgitatorPower" : "GassedPower";
+}
+
+}  // namespace
+
+std::vector<std::string_view> ChartColumns(DesignProgram program) {
+  std::vector<std::string_view> columns = {PowerColumn(program)};
+  for (const Panel& panel : PanelsOf(program))
+    for (const Curve& c : panel.Curves) columns.push_back(c.Column);
+  return columns;
+}
+
+namespace {
 
 void DrawOneInput(Painter& p, const ChartInput& in, const Box& area) {
   const Grid& g = *in.Values;
@@ -457,8 +472,7 @@ void DrawTwoInputs(Painter& p, const ChartInput& in, const Box& plot, const Box&
     return at;
   };
   // The power's contours, thin and dashed, each level named.
-  const char* powerColumn = in.Program == DesignProgram::Mixer ? "AgitatorPower" : "GassedPower";
-  const std::vector<Real> power = ColumnValues(g, g.Column(powerColumn));
+  const std::vector<Real> power = ColumnValues(g, g.Column(PowerColumn(in.Program)));
   const auto [lo, hi] = RangeOf({power}, true);
   Real least = INFINITY, most = -INFINITY;
   for (Real v : power)

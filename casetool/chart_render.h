@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "explore/grid.h"
@@ -38,6 +39,9 @@ struct ChartImage {
 // The Reynolds numbers between the laminar, transitional and turbulent bands of the chart.
 constexpr Real kLaminarReynolds = 10;
 constexpr Real kTurbulentReynolds = 10000;
+
+// The grid columns the chart draws (the window's limits read theirs: WindowColumns()).
+std::vector<std::string_view> ChartColumns(DesignProgram program);
 
 // The chart drawn; empty Bytes when cairo cannot make the surface.
 ChartImage RenderChart(const ChartInput& input, ChartFormat format);

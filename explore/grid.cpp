@@ -114,15 +114,25 @@ DesignValue CellOf(const GasDesign& d, std::string_view name) {
   return {Real48(static_cast<Real>(power.Value) < static_cast<Real>(limit.Value) ? 1 : 0), ""};
 }
 
-// What a command's Set and recalculation refuse: empty when the point was taken.
-std::string Apply(MixerDesign& d, std::string_view input, Real value) {
+// What a command's Set and recalculation refuse: empty when the point was taken. Without
+// recompute the recalculation is left to the next input's Apply.
+std::string Apply(MixerDesign& d, std::string_view input, Real value, bool recompute) {
   std::string refusal = d.Set(input, value);
-  if (refusal.empty()) d.Recompute();
+  if (refusal.empty() && recompute) d.Recompute();
   return refusal;
 }
-std::string Apply(GasDesign& d, std::string_view input, Real value) {
+std::string Apply(GasDesign& d, std::string_view input, Real value, bool recompute) {
   std::string refusal = d.Set(input, value);
-  return refusal.empty() ? d.Recompute() : refusal;
+  return refusal.empty() && recompute ? d.Recompute() : refusal;
+}
+
+// R)pm and D)iameter change only the impeller's speed and diameter, and the agitator's stage
+// works out every result from them afresh: the two set together and recomputed once give what
+// the commands give one after the other (the grid's tests hold them to it), at half the cost.
+bool SpeedAndDiameter(const std::vector<std::string_view>& inputs) {
+  for (std::string_view input : inputs)
+    if (input != "ImpellerSpeed" && input != "ImpellerDiameter") return false;
+  return true;
 }
 
 // The reasons of empty cells, each once in the order first met, with how many cells have it.
@@ -147,13 +157,14 @@ void EvaluatePoints(const Design& base, const std::vector<std::string_view>& inp
                     std::size_t first, std::size_t last, ReasonCount& reasons) {
   const std::size_t width = grid.Columns.size();
   const std::size_t axes = grid.Axes.size();
+  const bool together = SpeedAndDiameter(inputs);
   for (std::size_t p = first; p < last; ++p) {
     const auto [i, j] = grid.AxisIndices(p);
     const Real point[2] = {grid.Axes[0].Points[i], axes > 1 ? grid.Axes[1].Points[j] : 0};
     Design d = base;
     std::string refusal;
     for (std::size_t a = 0; a < axes && refusal.empty(); ++a) {
-      refusal = Apply(d, inputs[a], point[a]);
+      refusal = Apply(d, inputs[a], point[a], !together || a + 1 == axes);
       if (!refusal.empty()) refusal = grid.Axes[a].Name + " refused: " + refusal;
     }
     DesignValue* row = &grid.Cells[p * width];
@@ -364,6 +375,31 @@ std::vector<GridColumn> GridColumns(const GasDesign&, const std::vector<GridAxis
   }
   for (std::string_view name : kGasColumns) AddUnlessListed(names, name);
   return ColumnsOf<GasDesign>(names);
+}
+
+namespace {
+
+std::vector<GridColumn> Only(std::vector<GridColumn> columns, std::size_t inputs,
+                             std::span<const std::string_view> only) {
+  std::vector<GridColumn> kept;
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    if (c < inputs || std::find(only.begin(), only.end(), columns[c].Name) != only.end())
+      kept.push_back(std::move(columns[c]));
+  return kept;
+}
+
+}  // namespace
+
+Grid EvaluateGrid(const MixerDesign& base, const std::vector<GridAxis>& axes,
+                  std::span<const std::string_view> only, int threads) {
+  return Evaluate(base, DesignProgram::Mixer, axes,
+                  Only(GridColumns(base, axes), axes.size(), only), threads);
+}
+
+Grid EvaluateGrid(const GasDesign& base, const std::vector<GridAxis>& axes,
+                  std::span<const std::string_view> only, int threads) {
+  return Evaluate(base, DesignProgram::Gas, axes, Only(GridColumns(base, axes), axes.size(), only),
+                  threads);
 }
 
 Grid EvaluateGrid(const MixerDesign& base, const std::vector<GridAxis>& axes, int threads) {

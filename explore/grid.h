@@ -101,3 +101,9 @@ std::vector<GridColumn> GridColumns(const GasDesign& base, const std::vector<Gri
 // for in its input cells and the refusal as every result's reason.
 Grid EvaluateGrid(const MixerDesign& base, const std::vector<GridAxis>& axes, int threads = 0);
 Grid EvaluateGrid(const GasDesign& base, const std::vector<GridAxis>& axes, int threads = 0);
+// The same with only the columns named (GridColumns' that are among them, in their order, the
+// inputs always): a front end that shows a few results spends no time on the others.
+Grid EvaluateGrid(const MixerDesign& base, const std::vector<GridAxis>& axes,
+                  std::span<const std::string_view> only, int threads = 0);
+Grid EvaluateGrid(const GasDesign& base, const std::vector<GridAxis>& axes,
+                  std::span<const std::string_view> only, int threads = 0);

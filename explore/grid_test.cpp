@@ -25,37 +25,56 @@ void ExpectSameGrids(const Grid& a, const Grid& b) {
   EXPECT_EQ(a.Reasons, b.Reasons);
 }
 
+// Every cell of a point against the design after R)pm then D)iameter (or the gas feed), each
+// input set and recomputed in turn as the commands do.
+template <typename Design>
+void ExpectPointsAreTheCommands(const Design& base, const std::vector<GridAxis>& axes) {
+  const Grid grid = EvaluateGrid(base, axes, 2);
+  const DesignProgram program =
+      grid.Column("Flooded") >= 0 ? DesignProgram::Gas : DesignProgram::Mixer;
+  for (std::size_t p = 0; p < grid.PointCount(); ++p) {
+    const auto [i, j] = grid.AxisIndices(p);
+    Design d = base;
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+      ASSERT_EQ(d.Set(GridInput(program, axes[a].Name), axes[a].Points[a == 0 ? i : j]), "");
+      d.Recompute();
+    }
+    for (std::size_t c = axes.size(); c < grid.Columns.size(); ++c) {
+      const std::string& name = grid.Columns[c].Name;
+      if (name.ends_with("SpeedRatio") || name == "Flooded") continue;
+      ASSERT_TRUE(Same(grid.At(p, static_cast<int>(c)), d.Get(name))) << p << " " << name;
+    }
+  }
+}
+
 TEST(GridTest, EachPointIsTheDesignAfterTheSameEntries) {
   const MixerDesign base = ReactorExample();
-  const std::vector<GridAxis> axes = {AxisFromRange("speed", 40, 200, 5),
-                                      AxisFromRange("diameter", 16, 30, 4)};
+  const std::vector<GridAxis> axes = {AxisFromRange("speed", 0, 400, 21),
+                                      AxisFromRange("diameter", 8, 40, 17)};
+  ExpectPointsAreTheCommands(base, axes);
+  ExpectPointsAreTheCommands(base, {axes[1], axes[0]});
+  ExpectPointsAreTheCommands(base, {AxisFromRange("count", 1, 3, 3), axes[0]});
+  const GasDesign gas = AeratorExample();
+  ExpectPointsAreTheCommands(gas, {AxisFromRange("speed", 10, 300, 15), axes[1]});
+  ExpectPointsAreTheCommands(gas, {AxisFromRange("gasflow", 5, 80, 4), axes[0]});
+
   const Grid grid = EvaluateGrid(base, axes, 1);
-  ASSERT_EQ(grid.PointCount(), 20u);
   EXPECT_EQ(grid.Columns[0].Name, "ImpellerSpeed");
   EXPECT_EQ(grid.Columns[1].Name, "ImpellerDiameter");
-  ASSERT_GE(grid.Column("TopSupportedSpeedRatio"), 0);
-  ASSERT_GE(grid.Column("ShaftTorque"), 0);
   EXPECT_EQ(grid.Columns[static_cast<std::size_t>(grid.Column("AgitatorPower"))].Unit, "HP");
   EXPECT_EQ(grid.Column("Flooded"), -1);
-  for (std::size_t p : {0u, 7u, 19u}) {
-    const auto [i, j] = grid.AxisIndices(p);
-    MixerDesign d = base;
-    ASSERT_EQ(d.Set("ImpellerSpeed", axes[0].Points[i]), "");
-    d.Recompute();
-    ASSERT_EQ(d.Set("ImpellerDiameter", axes[1].Points[j]), "");
-    d.Recompute();
-    for (const char* name : {"AgitatorPower", "BlendTime", "ReynoldsNumber", "MotorRating",
-                             "TopSupportedDiameter", "TopSupportedCriticalSpeed"})
-      EXPECT_TRUE(Same(grid.At(p, grid.Column(name)), d.Get(name))) << p << " " << name;
+  for (std::size_t p = 0; p < grid.PointCount(); ++p) {
+    const DesignValue critical = grid.At(p, grid.Column("TopSupportedCriticalSpeed"));
     const DesignValue ratio = grid.At(p, grid.Column("TopSupportedSpeedRatio"));
-    if (d.Get("TopSupportedCriticalSpeed").HasValue())
-      EXPECT_EQ(ratio.Value, Real48(static_cast<Real>(d.Get("ImpellerSpeed").Value) /
-                                    static_cast<Real>(d.Get("TopSupportedCriticalSpeed").Value)));
+    ASSERT_EQ(critical.HasValue(), ratio.HasValue());
+    if (critical.HasValue())
+      EXPECT_EQ(ratio.Value,
+                Real48(static_cast<Real>(grid.At(p, 0).Value) / static_cast<Real>(critical.Value)));
   }
   // The ends of an axis are exactly its range's.
-  EXPECT_EQ(axes[0].Points.front(), 40);
-  EXPECT_EQ(axes[0].Points.back(), 200);
-  EXPECT_EQ(axes[0].Points[1], 80);
+  EXPECT_EQ(axes[0].Points.front(), 0);
+  EXPECT_EQ(axes[0].Points.back(), 400);
+  EXPECT_EQ(axes[0].Points[1], 20);
 }
 
 TEST(GridTest, TheGridIsTheSameOnAnyNumberOfThreads) {

@@ -74,6 +74,16 @@ std::vector<WindowOption> WindowOptions() {
   return options;
 }
 
+std::vector<std::string_view> WindowColumns() {
+  std::vector<std::string_view> columns = {
+      kShaftDiameter, "TopSupportedCriticalSpeed", "AgitatorPower",
+      "Flooded",      "GassedPowerPer1000Gallons", "MinimumPowerPerVolume"};
+  for (const UserLimit& u : kUserLimits)
+    for (std::string_view c : {u.MixerColumn, u.GasColumn})
+      if (!c.empty()) columns.push_back(c);
+  return columns;
+}
+
 std::string ParseWindowLimit(std::string_view option, std::string_view text, WindowLimits& limits) {
   for (const UserLimit& u : kUserLimits) {
     if (u.Option != option) continue;

@@ -53,6 +53,9 @@ struct WindowLimit {
   Real Bound = 0;
 };
 
+// Every column a limit of either program reads: a grid evaluated for a window needs no other.
+std::vector<std::string_view> WindowColumns();
+
 // The limits that apply to the grid: the user's given ones, then the design's own (the stock
 // shaft and the speed ratio where the grid has a shaft, the motor for the mixer, flooding for
 // the gas program). Empty when they do, otherwise why not: a limit the case cannot take (a
