@@ -152,6 +152,7 @@ def test_help_and_stub_name_every_quantity_with_its_unit(cases):
     assert "AgitatorPower: HP" in text and "ImpellerSpeed: rpm" in text
     package = pathlib.Path(tessaly.__file__).parent
     stub = (package / "__init__.pyi").read_text(encoding="utf-8")
+    compile(stub, "__init__.pyi", "exec")  # a stub an editor can read
     assert (package / "py.typed").exists()
     for design in (tessaly.MixerDesign(), tessaly.GasDesign()):
         for name in design.inputs() + design.results():
