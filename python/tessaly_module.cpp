@@ -6,6 +6,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -346,6 +347,16 @@ py::tuple Sweep(const Bound<Design>& bound, const py::dict& axesGiven, int threa
   std::size_t points = 1;
   for (const GridAxis& axis : axes) points *= axis.Points.size();
   const std::size_t width = header.size();
+  // The grid's cells and the block at once; a grid beyond half the machine's memory is refused
+  // rather than left to the system to end the interpreter.
+  const long double bytes = static_cast<long double>(points) * static_cast<long double>(width) *
+                            static_cast<long double>(sizeof(DesignValue) + sizeof(double));
+  const long double memory = static_cast<long double>(sysconf(_SC_PHYS_PAGES)) *
+                             static_cast<long double>(sysconf(_SC_PAGE_SIZE));
+  if (memory > 0 && bytes > memory / 2)
+    Raise(ErrorsOf().Input, "a grid of " + std::to_string(points) + " points needs " +
+                                std::to_string(static_cast<long long>(bytes / 1e9L)) +
+                                " GB, more than half of this machine's memory");
   py::array_t<double> block({static_cast<py::ssize_t>(width), static_cast<py::ssize_t>(points)});
   double* const out = block.mutable_data();
   py::list names, units;

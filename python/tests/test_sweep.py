@@ -87,6 +87,8 @@ def test_a_sweep_in_si(cases, monkeypatch):
     ({}, tessaly.InputError, "one or two"),
     ({"speed": [[60, 70], [80, 90]]}, tessaly.InputTypeError, "one dimension"),
     ({"speed": ["slow", "fast"]}, tessaly.InputTypeError, "sequence of numbers"),
+    ({"speed": numpy.linspace(10, 300, 100000), "diameter": numpy.linspace(10, 30, 100000)},
+     tessaly.InputError, "more than half of this machine's memory"),
 ])
 def test_refused_axes(cases, axes, error, said):
     with pytest.raises(error) as raised:
