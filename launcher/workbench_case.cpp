@@ -143,7 +143,11 @@ int DecimalsOf(const std::optional<FieldDescriptor>& field) {
 
 CaseItem MakeItem(CaseProgram program, const ScreenLibrary& library, const ScreenLibrary* siLibrary,
                   int page, std::string_view name, std::string_view unit, bool input) {
-  CaseItem item{std::string(name), std::string(unit), input, IsTextItem(name)};
+  CaseItem item;
+  item.Name = name;
+  item.Unit = unit;
+  item.Input = input;
+  item.Text = IsTextItem(name);
   if (item.Text) return item;
   item.Decimals = DecimalsOf(PageField(program, library, name, page));
   if (siLibrary != nullptr) {
