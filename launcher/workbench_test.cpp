@@ -260,6 +260,11 @@ void WorkbenchTest::NewUserMakesAMixerDesignAndSavesIt() {
   QCOMPARE(window->SectionWait(3)->text(), QString("waits for the agitator"));
   QVERIFY(window->Field("AgitatorPower")->text().isEmpty());
   QVERIFY(!window->Modified());
+  // A speed typed before the agitator can run is taken and kept as typed, its stage waiting.
+  Type(*window, "ImpellerSpeed", "125");
+  QCOMPARE(window->Field("ImpellerSpeed")->text(), QString("125"));
+  QCOMPARE(window->Field("ImpellerSpeed")->toolTip(),
+           QString("waits for the vessel and the fluid"));
 
   TypeAll(*window, kWorkedVessel);
   const WorkbenchCase& c = window->Case();
@@ -275,8 +280,10 @@ void WorkbenchTest::NewUserMakesAMixerDesignAndSavesIt() {
                     {"BulkViscosity", "1"},
                     {"BulkHeatCapacity", "1"},
                     {"BulkConductivity", "0.35"},
-                    {"ImpellerType", "1"},
-                    {"ImpellerSpeed", "125"}});
+                    {"ImpellerType", "1"}});
+  // T)ype asks for the speed again, 50 rpm offered: the speed typed.
+  QCOMPARE(window->Field("ImpellerSpeed")->text(), QString("50.0"));
+  TypeAll(*window, {{"ImpellerSpeed", "125"}});
   QVERIFY2(window->SectionWait(2)->isHidden(), qPrintable(window->SectionWait(2)->text()));
   QVERIFY2(window->SectionWait(3)->isHidden(), qPrintable(window->SectionWait(3)->text()));
   QVERIFY(!window->Field("AgitatorPower")->text().isEmpty());

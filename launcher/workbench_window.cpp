@@ -229,10 +229,14 @@ void TCaseWindow::Refresh(bool mark) {
         text = Utf8(Design.Text(row.Item.Name));
       } else if (row.Item.Input || wait.isEmpty()) {
         const DesignValue value = Design.Get(row.Item.Name);
-        if (value.HasValue())
+        if (value.HasValue()) {
           text = Utf8(ShownNumber(System, row.Item, value.Value));
-        else
+          row.TakenText.clear();
+        } else {
+          // An input the stage holds until it can run shows as it was typed.
+          if (row.Item.Input) text = row.TakenText;
           tip = Utf8(value.Reason);
+        }
       }
       row.Unit->setText(Utf8(ShownUnit(System, row.Item)));
       row.Edit->setToolTip(tip);
@@ -273,6 +277,7 @@ void TCaseWindow::Edited(std::size_t index) {
     return;
   }
   Message->clear();
+  if (!row.Item.Text) row.TakenText = typed;
   setWindowModified(true);
   Refresh(true);
   UpdateTitle();

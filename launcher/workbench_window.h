@@ -98,7 +98,8 @@ class TCaseWindow : public QMdiSubWindow {
     CaseItem Item;
     QLineEdit* Edit = nullptr;
     QLabel* Unit = nullptr;
-    QString Shown;  // the text last shown
+    QString Shown;      // the text last shown
+    QString TakenText;  // an input taken that the case cannot show yet (its stage waits)
   };
   struct SectionWidgets {
     QGroupBox* Box = nullptr;
