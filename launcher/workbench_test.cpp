@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -250,7 +252,18 @@ bool WorkbenchTest::WaitForChart(TCaseWindow& window) {
 
 // New, the inputs in the order of the window, Save: the first design of a new user.
 void WorkbenchTest::NewUserMakesAMixerDesignAndSavesIt() {
+  // The Case menu beside the launcher's own, after Instructions; its commands.
+  QStringList top, items;
+  for (const QAction* action : MainFrm->menuBar()->actions()) top << action->text();
+  QCOMPARE(top, (QStringList{"&Mixer Demos", "&Pipe Sizing", "&Instructions", "&Case", "&Window",
+                             "&About"}));
+  for (const QAction* action : Workbench->CaseMenu->actions())
+    items << (action->isSeparator() ? "-" : action->text());
+  QCOMPARE(items, (QStringList{"New mixer case", "New gas-liquid case", "Open case", "-", "Save",
+                               "Save As", "Export PDF", "Close", "-", "New windows in SI units"}));
+  QVERIFY(!Workbench->Save->isEnabled());  // no case window yet
   TCaseWindow* window = NewWindow(CaseProgram::Mixer);
+  QVERIFY(Workbench->Save->isEnabled());
   QVERIFY(window);
   QStringList titles;
   for (int s = 0; s < window->SectionCount(); ++s) titles << window->Section(s)->title();
