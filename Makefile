@@ -51,6 +51,7 @@ bench: deps
 	cmake --build build-bench -j $(JOBS) --target benchmarks
 	build-bench/bench/benchmarks_vortane $(BENCH_FLAGS)
 	build-bench/bench/benchmarks_sparvane $(BENCH_FLAGS)
+	build-bench/bench/benchmarks_chart $(BENCH_FLAGS)
 	if [ -x build-bench/bench/benchmarks_workbench ]; then build-bench/bench/benchmarks_workbench $(BENCH_FLAGS); fi
 	cmake --build build-bench -j $(JOBS) --target tessaly_python tessaly_grid_timer
 	/usr/bin/python3 python/bench_sweep.py build-bench .
