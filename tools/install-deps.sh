@@ -5,11 +5,11 @@ set -eu
 
 # The Debian packages (make package) need debhelper and are checked with lintian; the README
 # pictures are drawn by tools/render-screens.sh with python3-pil in DejaVu Sans Mono. casetool
-# draws its charts with cairo, the workbench with Qt Charts; the Python module is built with
+# draws its charts with cairo, the workbench with Qt's painting; the Python module is built with
 # pybind11, packaged with dh-python and tested with pytest on numpy, and with pandas and
 # matplotlib where its guide's session makes a DataFrame and a plot.
 packages="cmake make g++ pkg-config libncurses-dev googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libcairo2-dev tmux clang libclang-rt-dev xvfb xauth xterm
+  qt6-base-dev libcairo2-dev tmux clang libclang-rt-dev xvfb xauth xterm
   poppler-utils dpkg-dev file fakeroot jq debhelper lintian python3 python3-pil fonts-dejavu-core
   clang-format python3-dev pybind11-dev python3-pytest python3-numpy dh-python python3-pandas
   python3-matplotlib"
