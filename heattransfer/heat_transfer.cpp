@@ -20,6 +20,41 @@ Real48 Coefficient(CalculationTrace* trace, std::string_view quantity, std::stri
   return value;
 }
 
+// Each coefficient from the one it is worked out from, so that a caller that needs several of
+// them works each out once.
+Real48 ScaledFrom(Real48 h0, CalculationTrace* trace) {
+  return Coefficient(trace, "ProcessFilmScaled", "1.54 * {h0}", {{"h0", h0}}, 1.54 * h0);
+}
+Real48 HeatingFrom(Real e, Real48 scaled, CalculationTrace* trace) {
+  return Coefficient(trace, "ProcessFilmHeating", "1.4^{e} * {h}", {{"e", e}, {"h", scaled}},
+                     Power(1.4, e) * scaled);
+}
+Real48 CoolingFrom(Real e, Real48 scaled, CalculationTrace* trace) {
+  return Coefficient(trace, "ProcessFilmCooling", "0.35^{e} * {h}", {{"e", e}, {"h", scaled}},
+                     Power(0.35, e) * scaled);
+}
+Real48 ReducedHeatingFrom(Real48 h, CalculationTrace* trace) {
+  return Coefficient(trace, "ReducedFilmHeating", "0.65 * {h}", {{"h", h}}, 0.65 * h);
+}
+Real48 ReducedCoolingFrom(Real48 h, CalculationTrace* trace) {
+  return Coefficient(trace, "ReducedFilmCooling", "0.65 * {h}", {{"h", h}}, 0.65 * h);
+}
+Real48 OverallCoolingFrom(Real film, Real areaRatio, OverallVariant variant,
+                          CalculationTrace* trace) {
+  const bool reduced = variant == OverallVariant::Reduced;
+  Real48 hs = ServiceFilmCoefficient(reduced ? ServiceVariant::A : ServiceVariant::B);
+  return Coefficient(trace, reduced ? "OverallCoolingReducedFilm" : "OverallCoolingFullFilm",
+                     "1 / (1/({A} * {h}) + 1/{hs})", {{"A", areaRatio}, {"h", film}, {"hs", hs}},
+                     1.0 / (1.0 / (areaRatio * film) + 1.0 / hs));
+}
+Real48 OverallHeatingFrom(Real film, Real areaRatio, OverallVariant variant,
+                          CalculationTrace* trace) {
+  const bool reduced = variant == OverallVariant::Reduced;
+  return Coefficient(trace, reduced ? "OverallHeatingReducedFilm" : "OverallHeatingFullFilm",
+                     "1 / (1/({A} * {h}) + 0.000666667)", {{"A", areaRatio}, {"h", film}},
+                     1.0 / (1.0 / (areaRatio * film) + Stored(0.000666667)));
+}
+
 }  // namespace
 
 Real PrandtlNumber(Real mu, Real cp, Real k) { return kPrandtlFactor * mu * cp / k; }
@@ -57,8 +92,7 @@ Real48 ProcessFilmBase(const HeatTransferInputs& in, CalculationTrace* trace) {
 }
 
 Real48 ProcessFilmScaled(const HeatTransferInputs& in, CalculationTrace* trace) {
-  Real48 h0 = ProcessFilmBase(in, trace);
-  return Coefficient(trace, "ProcessFilmScaled", "1.54 * {h0}", {{"h0", h0}}, 1.54 * h0);
+  return ScaledFrom(ProcessFilmBase(in, trace), trace);
 }
 
 Real ViscosityRatioExponent(Real mu, CalculationTrace* trace) {
@@ -82,25 +116,21 @@ Real ViscosityRatioExponent(Real mu, CalculationTrace* trace) {
 Real48 ProcessFilmHeating(const HeatTransferInputs& in, CalculationTrace* trace) {
   Real e = ViscosityRatioExponent(in.mu, trace);
   Real48 scaled = ProcessFilmScaled(in, trace);
-  return Coefficient(trace, "ProcessFilmHeating", "1.4^{e} * {h}", {{"e", e}, {"h", scaled}},
-                     Power(1.4, e) * scaled);
+  return HeatingFrom(e, scaled, trace);
 }
 
 Real48 ProcessFilmCooling(const HeatTransferInputs& in, CalculationTrace* trace) {
   Real e = ViscosityRatioExponent(in.mu, trace);
   Real48 scaled = ProcessFilmScaled(in, trace);
-  return Coefficient(trace, "ProcessFilmCooling", "0.35^{e} * {h}", {{"e", e}, {"h", scaled}},
-                     Power(0.35, e) * scaled);
+  return CoolingFrom(e, scaled, trace);
 }
 
 Real48 ReducedFilmHeating(const HeatTransferInputs& in, CalculationTrace* trace) {
-  Real48 h = ProcessFilmHeating(in, trace);
-  return Coefficient(trace, "ReducedFilmHeating", "0.65 * {h}", {{"h", h}}, 0.65 * h);
+  return ReducedHeatingFrom(ProcessFilmHeating(in, trace), trace);
 }
 
 Real48 ReducedFilmCooling(const HeatTransferInputs& in, CalculationTrace* trace) {
-  Real48 h = ProcessFilmCooling(in, trace);
-  return Coefficient(trace, "ReducedFilmCooling", "0.65 * {h}", {{"h", h}}, 0.65 * h);
+  return ReducedCoolingFrom(ProcessFilmCooling(in, trace), trace);
 }
 
 Real48 ServiceFilmCoefficient(ServiceVariant variant) {
@@ -111,25 +141,28 @@ Real48 ServiceFilmCoefficient(ServiceVariant variant) {
 
 Real48 OverallCooling(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant,
                       CalculationTrace* trace) {
-  if (variant == OverallVariant::Reduced) {
-    Real film = ReducedFilmCooling(in, trace);
-    Real48 hs = ServiceFilmCoefficient(ServiceVariant::A);
-    return Coefficient(trace, "OverallCoolingReducedFilm", "1 / (1/({A} * {h}) + 1/{hs})",
-                       {{"A", areaRatio}, {"h", film}, {"hs", hs}},
-                       1.0 / (1.0 / (areaRatio * film) + 1.0 / hs));
-  }
-  Real film = ProcessFilmCooling(in, trace);
-  Real48 hs = ServiceFilmCoefficient(ServiceVariant::B);
-  return Coefficient(trace, "OverallCoolingFullFilm", "1 / (1/({A} * {h}) + 1/{hs})",
-                     {{"A", areaRatio}, {"h", film}, {"hs", hs}},
-                     1.0 / (1.0 / (areaRatio * film) + 1.0 / hs));
+  Real film = variant == OverallVariant::Reduced ? ReducedFilmCooling(in, trace).Get()
+                                                 : ProcessFilmCooling(in, trace).Get();
+  return OverallCoolingFrom(film, areaRatio, variant, trace);
 }
 
 Real48 OverallHeating(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant,
                       CalculationTrace* trace) {
   const bool reduced = variant == OverallVariant::Reduced;
   Real film = reduced ? ReducedFilmHeating(in, trace).Get() : ProcessFilmHeating(in, trace).Get();
-  return Coefficient(trace, reduced ? "OverallHeatingReducedFilm" : "OverallHeatingFullFilm",
-                     "1 / (1/({A} * {h}) + 0.000666667)", {{"A", areaRatio}, {"h", film}},
-                     1.0 / (1.0 / (areaRatio * film) + Stored(0.000666667)));
+  return OverallHeatingFrom(film, areaRatio, variant, trace);
+}
+
+WallCoefficients ReducedWallCoefficients(const HeatTransferInputs& in) {
+  WallCoefficients w;
+  w.ProcessFilm = ProcessFilmBase(in);
+  const Real e = ViscosityRatioExponent(in.mu);
+  const Real48 scaled = ScaledFrom(w.ProcessFilm, nullptr);
+  w.ReducedFilmHeating = ReducedHeatingFrom(HeatingFrom(e, scaled, nullptr), nullptr);
+  w.ReducedFilmCooling = ReducedCoolingFrom(CoolingFrom(e, scaled, nullptr), nullptr);
+  w.OverallCoolingReducedFilm =
+      OverallCoolingFrom(w.ReducedFilmCooling.Get(), 1.0, OverallVariant::Reduced, nullptr);
+  w.OverallHeatingReducedFilm =
+      OverallHeatingFrom(w.ReducedFilmHeating.Get(), 1.0, OverallVariant::Reduced, nullptr);
+  return w;
 }

@@ -69,3 +69,16 @@ Real48 OverallCooling(const HeatTransferInputs& in, Real areaRatio, OverallVaria
 // h ft2 F/Btu; film ReducedFilmHeating or ProcessFilmHeating.
 Real48 OverallHeating(const HeatTransferInputs& in, Real areaRatio, OverallVariant variant,
                       CalculationTrace* trace = nullptr);
+
+// The five coefficients of the mixer's agitator page, the same values the functions above give
+// one by one (ProcessFilmBase, ReducedFilmHeating, ReducedFilmCooling, OverallCooling and
+// OverallHeating, Reduced, at an area ratio of 1), each worked out once: for a design evaluated
+// with no trace, as over a grid of speeds and diameters.
+struct WallCoefficients {
+  Real48 ProcessFilm;
+  Real48 ReducedFilmHeating;
+  Real48 ReducedFilmCooling;
+  Real48 OverallCoolingReducedFilm;
+  Real48 OverallHeatingReducedFilm;
+};
+WallCoefficients ReducedWallCoefficients(const HeatTransferInputs& in);

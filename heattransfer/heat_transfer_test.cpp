@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 // A 48 in vessel (cross-section pi/4 x 4^2 = 12.566 ft2), 12 in heads of 30 gal, 600 gal of
@@ -81,6 +83,31 @@ TEST(ServiceFilmTest, FixedCoefficientsAndTheirLimits) {
 TEST(PrandtlNumberTest, CentipoiseToPoundsPerFootHour) {
   ExpectRelative(PrandtlNumber(1.0, 1.0, 0.35), 6.9142857143);  // 2.42 / 0.35
   ExpectRelative(LiquidLevelAboveTangent(600.0, 30.0, 12.566370614359172), 72.7687039270);
+}
+
+}  // namespace
+
+namespace {
+
+// The five coefficients at once are the functions' own, byte for byte: laminar and turbulent
+// batches, viscosities below, inside and above the exponent's band.
+TEST(WallCoefficientsTest, AtOnceTheyAreTheFunctionsOwn) {
+  auto same = [](Real48 a, Real48 b) { return std::memcmp(a.Bytes, b.Bytes, 6) == 0; };
+  for (double Re : {15.0, 200.0, 3000.0, 250000.0})
+    for (double mu : {0.1, 0.2, 45.0, 1999.0, 5000.0}) {
+      HeatTransferInputs in = Batch(Re);
+      in.mu = mu;
+      const WallCoefficients w = ReducedWallCoefficients(in);
+      EXPECT_TRUE(same(w.ProcessFilm, ProcessFilmBase(in))) << Re << " " << mu;
+      EXPECT_TRUE(same(w.ReducedFilmHeating, ReducedFilmHeating(in))) << Re << " " << mu;
+      EXPECT_TRUE(same(w.ReducedFilmCooling, ReducedFilmCooling(in))) << Re << " " << mu;
+      EXPECT_TRUE(
+          same(w.OverallCoolingReducedFilm, OverallCooling(in, 1.0, OverallVariant::Reduced)))
+          << Re << " " << mu;
+      EXPECT_TRUE(
+          same(w.OverallHeatingReducedFilm, OverallHeating(in, 1.0, OverallVariant::Reduced)))
+          << Re << " " << mu;
+    }
 }
 
 }  // namespace

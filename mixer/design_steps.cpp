@@ -318,13 +318,18 @@ AgitatorSummary SummarizeAgitator(const AgitatorData& agitator, const FluidData&
                          .Formula = "{v} / 6",
                          .Inputs = {{"v", agitator.BulkVelocity}},
                          .Value = agitator.BulkVelocity / 6.0});
-  const Real48 coefficients[5] = {
-      ProcessFilmBase(heat, trace),
-      ReducedFilmHeating(heat, trace),
-      ReducedFilmCooling(heat, trace),
-      OverallCooling(heat, 1.0, OverallVariant::Reduced, trace),
-      OverallHeating(heat, 1.0, OverallVariant::Reduced, trace),
-  };
+  // With a trace each coefficient records its whole basis; without, each is worked out once.
+  const WallCoefficients w = trace == nullptr
+                                 ? ReducedWallCoefficients(heat)
+                                 : WallCoefficients{
+                                       ProcessFilmBase(heat, trace),
+                                       ReducedFilmHeating(heat, trace),
+                                       ReducedFilmCooling(heat, trace),
+                                       OverallCooling(heat, 1.0, OverallVariant::Reduced, trace),
+                                       OverallHeating(heat, 1.0, OverallVariant::Reduced, trace),
+                                   };
+  const Real48 coefficients[5] = {w.ProcessFilm, w.ReducedFilmHeating, w.ReducedFilmCooling,
+                                  w.OverallCoolingReducedFilm, w.OverallHeatingReducedFilm};
   const char* const names[5] = {"ProcessFilm", "ReducedFilmHeating", "ReducedFilmCooling",
                                 "OverallCoolingReducedFilm", "OverallHeatingReducedFilm"};
   for (int i = 0; i < 5; ++i) {
