@@ -308,9 +308,28 @@ std::vector<std::string_view> ChartColumns(DesignProgram program) {
 
 namespace {
 
-void DrawOneInput(Painter& p, const ChartInput& in, const Box& area) {
+// The legend's entries over one input: the shading, each limit, the design.
+std::vector<std::string> LegendOf(const Window& w) {
+  std::vector<std::string> names{"outside a limit"};
+  for (const WindowLimit& l : w.Limits) names.push_back(l.Name);
+  names.push_back("the case's design");
+  return names;
+}
+
+void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
   const Grid& g = *in.Values;
   const Window& w = *in.Limits;
+  // The legend in rows above the panels, as many as its entries need.
+  int rows = 1;
+  for (double lx = space.X0; const std::string& name : LegendOf(w)) {
+    const double width = p.TextBox(name, 10, 0, 0, 0, 0).X1 + 26 + 14;
+    if (lx + width > space.X1 && lx > space.X0) {
+      ++rows;
+      lx = space.X0;
+    }
+    lx += width;
+  }
+  const Box area{space.X0, space.Y0 + (rows - 1) * 16.0, space.X1, space.Y1};
   const std::vector<Real>& xs = g.Axes[0].Points;
   const Scale x{xs.front(), xs.back(), area.X0, area.X1};
   const std::vector<Panel> panels = PanelsOf(in.Program);
@@ -394,11 +413,16 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& area) {
       p.Place(name, 10, spots, 0, 0, area, c);
     }
   }
-  // The legend, in a row above the panels.
+  // The legend.
   double lx = area.X0;
-  const double ly = area.Y0 - 16;
+  double ly = space.Y0 - 16;
   auto entry = [&](const std::string& text, auto mark) {
-    const Box b = p.TextBox(text, 10, lx + 26, ly, 0, 0);
+    Box b = p.TextBox(text, 10, lx + 26, ly, 0, 0);
+    if (b.X1 + 14 > area.X1 && lx > area.X0) {
+      lx = area.X0;
+      ly += 16;
+      b = p.TextBox(text, 10, lx + 26, ly, 0, 0);
+    }
     mark(lx, ly + 7);
     p.Text(text, 10, b, kInk);
     lx = b.X1 + 14;
