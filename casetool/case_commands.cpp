@@ -38,7 +38,7 @@ constexpr const char* kUsage =
     "       casetool scaleup FILE --volume GAL --rule pv|tip|blend|reynolds|torque\n"
     "                --out NEW.MIX|NEW.GAS\n"
     "       casetool chart FILE --x NAME[=FROM:TO] [--y NAME[=FROM:TO]] [limits]\n"
-    "                [--points N] --out CHART.svg|.png|.pdf\n"
+    "                [--points N] [--units us|si] --out CHART.svg|.png|.pdf\n"
     "       casetool --help | --version\n";
 
 constexpr const char* kHelp =
@@ -82,9 +82,11 @@ constexpr const char* kHelp =
     "  --format FORMAT  text (the default) or json for report and basis; print for report;\n"
     "                   csv (the default) or json for sweep\n"
     "  --vary NAME=FROM:TO:N  an input of sweep and its points (once or twice)\n"
-    "  --units SYSTEM   us or si for report, basis and sweep: every value in its US unit (the\n"
-    "                   units the case file holds) or its SI unit; sweep's FROM and TO in the\n"
-    "                   same units; the default is TESSALY_UNITS (us or si), otherwise us\n"
+    "  --units SYSTEM   us or si for report, basis, sweep and chart: every value in its US unit\n"
+    "                   (the units the case file holds) or its SI unit; sweep's and chart's\n"
+    "                   FROM and TO and chart's limits in the same units (--max-power kW,\n"
+    "                   --max-tip-speed m/s, --max-torque N·m in SI); the default is\n"
+    "                   TESSALY_UNITS (us or si), otherwise us\n"
     "  --volume GAL, --rule RULE, --out NEW  the new batch, the rule and the file of scaleup\n"
     "  -h, --help       this text\n"
     "  --version        the version of the suite\n"
@@ -352,7 +354,7 @@ int RunCaseTool(const std::vector<std::string>& args, std::ostream& out, std::os
     std::string problem = ChooseUnitSystem(unitsGiven ? unitsGiven->c_str() : nullptr, c.Units);
     if (!problem.empty()) return UsageError(err, problem);
   } else if (unitsGiven) {
-    return UsageError(err, "--units belongs to report, basis and sweep");
+    return UsageError(err, "--units belongs to report, basis, sweep and chart");
   }
   if (sweep && !formatGiven) c.Format = "csv";
   const bool known = sweep ? c.Format == "csv" || c.Format == "json"

@@ -12,6 +12,7 @@
 #include "casetool/case_commands.h"
 #include "casetool/case_records.h"
 #include "casetool/chart_render.h"
+#include "casetool/sweep.h"
 #include "design/gas_design.h"
 #include "design/mixer_design.h"
 #include "explore/grid.h"
@@ -86,8 +87,10 @@ void AddSvgText(std::vector<std::uint8_t>& svg, const std::string& title,
   svg.insert(svg.begin() + static_cast<std::ptrdiff_t>(end + 1), text.begin(), text.end());
 }
 
-// The points of one axis: FROM to TO, or around the case's value; whole numbers for the count.
-std::string AxisOf(const AxisRequest& request, Real value, int points, GridAxis& axis) {
+// The points of one axis: FROM to TO (typed in the unit system), or around the case's value;
+// whole numbers for the count. The points in the US units the design takes.
+std::string AxisOf(DesignProgram program, const AxisRequest& request, Real value, int points,
+                   UnitSystem units, GridAxis& axis) {
   Real from = value * kDefaultFrom, to = value * kDefaultTo;
   if (request.Range) std::tie(from, to) = *request.Range;
   if (!request.Range && !(value > 0))
@@ -103,13 +106,14 @@ std::string AxisOf(const AxisRequest& request, Real value, int points, GridAxis&
     return {};
   }
   axis = AxisFromRange(request.Name, from, to, points);
+  if (request.Range) axis = AxesInUsUnits(program, {axis}, units)[0];
   return {};
 }
 
 template <typename Design>
 int Chart(const Design& base, DesignProgram program, const std::vector<AxisRequest>& requests,
-          int points, const WindowLimits& given, const std::string& path, const std::string& out,
-          ChartFormat format, const std::string& title, std::ostream& err) {
+          int points, const WindowLimits& given, UnitSystem units, const std::string& path,
+          const std::string& out, ChartFormat format, const std::string& title, std::ostream& err) {
   if (std::string wait = GridWait(base); !wait.empty())
     return CaseError(err, path, wait + ": nothing to chart");
   std::vector<GridAxis> axes;
@@ -118,7 +122,8 @@ int Chart(const Design& base, DesignProgram program, const std::vector<AxisReque
     const DesignValue value = base.Get(GridInput(program, r.Name));
     design.push_back(value.HasValue() ? static_cast<Real>(value.Value) : NAN);
     GridAxis axis;
-    if (std::string reason = AxisOf(r, design.back(), points, axis); !reason.empty())
+    if (std::string reason = AxisOf(program, r, design.back(), points, units, axis);
+        !reason.empty())
       return CaseError(err, path, reason);
     axes.push_back(std::move(axis));
   }
@@ -126,10 +131,11 @@ int Chart(const Design& base, DesignProgram program, const std::vector<AxisReque
   for (std::string_view c : ChartColumns(program)) columns.push_back(c);
   const Grid grid = EvaluateGrid(base, axes, columns);
   std::vector<WindowLimit> limits;
-  if (std::string reason = WindowLimitsOf(grid, given, limits); !reason.empty())
+  if (std::string reason = WindowLimitsOf(grid, WindowLimitsInUs(units, given), limits, units);
+      !reason.empty())
     return CaseError(err, path, reason);
   const Window window = EvaluateWindow(grid, std::move(limits));
-  ChartInput input{title, program, &grid, &window, design[0], std::nullopt};
+  ChartInput input{title, program, &grid, &window, design[0], std::nullopt, units};
   if (design.size() > 1) input.DesignY = design[1];
   ChartImage image = RenderChart(input, format);
   if (image.Bytes.empty()) {
@@ -157,14 +163,15 @@ int RunChart(const std::vector<std::string>& args, std::ostream&, std::ostream& 
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
-  enum { kX = 1000, kY, kPoints, kOut, kLimit };
+  enum { kX = 1000, kY, kPoints, kOut, kUnits, kLimit };
   const std::vector<WindowOption> limitOptions = WindowOptions();
   std::vector<std::string> limitNames;
   for (const WindowOption& o : limitOptions) limitNames.push_back(std::string(o.Option.substr(2)));
   std::vector<option> options = {{"x", required_argument, nullptr, kX},
                                  {"y", required_argument, nullptr, kY},
                                  {"points", required_argument, nullptr, kPoints},
-                                 {"out", required_argument, nullptr, kOut}};
+                                 {"out", required_argument, nullptr, kOut},
+                                 {"units", required_argument, nullptr, kUnits}};
   for (std::size_t i = 0; i < limitNames.size(); ++i)
     options.push_back(
         {limitNames[i].c_str(), required_argument, nullptr, kLimit + static_cast<int>(i)});
@@ -172,7 +179,7 @@ int RunChart(const std::vector<std::string>& args, std::ostream&, std::ostream& 
   std::vector<AxisRequest> axes(2);
   bool hasY = false, hasX = false;
   int points = kChartDefaultPoints;
-  std::optional<std::string> out;
+  std::optional<std::string> out, unitsGiven;
   WindowLimits limits;
   optind = 0;
   opterr = 0;
@@ -195,6 +202,8 @@ int RunChart(const std::vector<std::string>& args, std::ostream&, std::ostream& 
       points = static_cast<int>(n);
     } else if (o == kOut) {
       out = optarg;
+    } else if (o == kUnits) {
+      unitsGiven = optarg;
     } else if (o >= kLimit && o < kLimit + static_cast<int>(limitOptions.size())) {
       reason = ParseWindowLimit(limitOptions[static_cast<std::size_t>(o - kLimit)].Option, optarg,
                                 limits);
@@ -213,6 +222,10 @@ int RunChart(const std::vector<std::string>& args, std::ostream&, std::ostream& 
   const std::optional<ChartFormat> format = FormatOf(*out);
   if (!format) return ChartError(err, "--out " + *out + ": .svg, .png or .pdf expected");
   if (!hasY) axes.pop_back();
+  UnitSystem units = UnitSystem::Us;
+  if (std::string reason = ChooseUnitSystem(unitsGiven ? unitsGiven->c_str() : nullptr, units);
+      !reason.empty())
+    return ChartError(err, reason);
 
   const std::string& path = files[0];
   std::vector<std::uint8_t> bytes;
@@ -231,12 +244,12 @@ int RunChart(const std::vector<std::string>& args, std::ostream&, std::ostream& 
     MixerDesign base = MixerDesign::FromRecord(bytes, refusal);
     base.Recompute();
     const std::string title = base.Case().Vessel.CaseTitle.Get();
-    return Chart(base, program, axes, points, limits, path, *out, *format,
+    return Chart(base, program, axes, points, limits, units, path, *out, *format,
                  title.empty() ? file : file + ": " + title, err);
   }
   GasDesign base = GasDesign::FromRecord(bytes);
   base.Recompute();
   const std::string title = base.Blocks().Vessel.CaseTitle.Get();
-  return Chart(base, program, axes, points, limits, path, *out, *format,
+  return Chart(base, program, axes, points, limits, units, path, *out, *format,
                title.empty() ? file : file + ": " + title, err);
 }

@@ -10,7 +10,8 @@
 constexpr const char* kChartUsage =
     "       casetool chart FILE --x NAME[=FROM:TO] [--y NAME[=FROM:TO]] [--points N]\n"
     "                [--max-blend-time S] [--min-kla K] [--max-power HP] [--max-tip-speed FPM]\n"
-    "                [--max-torque FTLBF] [--max-speed-ratio R] --out CHART.svg|.png|.pdf\n";
+    "                [--max-torque FTLBF] [--max-speed-ratio R] [--units us|si]\n"
+    "                --out CHART.svg|.png|.pdf\n";
 
 // The most points of an axis of a chart, and how many it takes when --points is not given.
 constexpr int kChartDefaultPoints = 200;

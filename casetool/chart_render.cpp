@@ -43,8 +43,44 @@ std::string Number(Real value) {
   return text;
 }
 
+// The grid's values as the chart shows them: each column's in the unit system.
+struct Shown {
+  const Grid& G;
+  UnitSystem Units;
+
+  Unit Of(std::size_t column) const {
+    return UnitOf(G.Columns[column].Name, G.Columns[column].Unit);
+  }
+  std::string UnitLabel(std::size_t column) const {
+    return Units == UnitSystem::Us ? G.Columns[column].Unit : std::string(Label(Units, Of(column)));
+  }
+  Real Value(std::size_t column, Real us) const { return ToSystem(Units, Of(column), us); }
+  // The points of an axis (its input is the grid's column of the same index).
+  std::vector<Real> Points(std::size_t axis) const {
+    std::vector<Real> points = G.Axes[axis].Points;
+    for (Real& v : points) v = Value(axis, v);
+    return points;
+  }
+  // A column's values, NaN where a cell has none.
+  std::vector<Real> Column(std::string_view name) const {
+    const int column = G.Column(name);
+    std::vector<Real> values = ColumnValues(G, column);
+    for (Real& v : values) v = Value(static_cast<std::size_t>(column), v);
+    return values;
+  }
+  // Segments in the plane of the two axes.
+  std::vector<Segment> Plane(std::vector<Segment> segments) const {
+    for (Segment& s : segments) {
+      s.X0 = Value(0, s.X0), s.X1 = Value(0, s.X1);
+      s.Y0 = Value(1, s.Y0), s.Y1 = Value(1, s.Y1);
+    }
+    return segments;
+  }
+};
+
 // The quantity an input sets, as an axis names it.
-std::string AxisTitle(const Grid& grid, std::size_t axis) {
+std::string AxisTitle(const Shown& shown, std::size_t axis) {
+  const Grid& grid = shown.G;
   static constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
       {"speed", "impeller speed"},
       {"diameter", "impeller diameter"},
@@ -54,7 +90,7 @@ std::string AxisTitle(const Grid& grid, std::size_t axis) {
   std::string title = grid.Axes[axis].Name;
   for (auto [name, text] : kTitles)
     if (name == title) title = text;
-  const std::string& unit = grid.Columns[axis].Unit;
+  const std::string unit = shown.UnitLabel(axis);
   return unit == "-" ? title : title + " [" + unit + "]";
 }
 
@@ -276,7 +312,8 @@ struct Curve {
   bool Steps = false;
 };
 struct Panel {
-  std::string Title;  // the y axis
+  std::string Quantity;   // the y axis
+  std::string_view Unit;  // its US unit, that of the first curve's column; empty for none
   std::vector<Curve> Curves;
   bool Log = false;
   bool ReynoldsBands = false;
@@ -284,13 +321,14 @@ struct Panel {
 
 std::vector<Panel> PanelsOf(DesignProgram program) {
   if (program == DesignProgram::Mixer)
-    return {{"power [HP]",
+    return {{"power",
+             "HP",
              {{"AgitatorPower", "agitator power"}, {"MotorRating", "motor rating", true}}},
-            {"blend time [s]", {{"BlendTime", "blend time"}}},
-            {"Reynolds number", {{"ReynoldsNumber", "Reynolds number"}}, true, true}};
-  return {{"power [HP]", {{"GassedPower", "gassed power"}, {"UngassedPower", "ungassed power"}}},
-          {"kLa [1/h]", {{"AgitatedSysKla", "kLa of the system"}}},
-          {"gas holdup [-]", {{"AgitatedHoldup", "gas holdup"}}}};
+            {"blend time", "s", {{"BlendTime", "blend time"}}},
+            {"Reynolds number", "", {{"ReynoldsNumber", "Reynolds number"}}, true, true}};
+  return {{"power", "HP", {{"GassedPower", "gassed power"}, {"UngassedPower", "ungassed power"}}},
+          {"kLa", "1/h", {{"AgitatedSysKla", "kLa of the system"}}},
+          {"gas holdup", "-", {{"AgitatedHoldup", "gas holdup"}}}};
 }
 
 const char* PowerColumn(DesignProgram program) {
@@ -318,6 +356,7 @@ std::vector<std::string> LegendOf(const Window& w) {
 
 void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
   const Grid& g = *in.Values;
+  const Shown shown{g, in.Units};
   const Window& w = *in.Limits;
   // The legend in rows above the panels, as many as its entries need.
   int rows = 1;
@@ -330,7 +369,8 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
     lx += width;
   }
   const Box area{space.X0, space.Y0 + (rows - 1) * 16.0, space.X1, space.Y1};
-  const std::vector<Real>& xs = g.Axes[0].Points;
+  const std::vector<Real> xs = shown.Points(0);
+  const Real designX = shown.Value(0, in.DesignX);
   const Scale x{xs.front(), xs.back(), area.X0, area.X1};
   const std::vector<Panel> panels = PanelsOf(in.Program);
   const double gap = 16, height = (area.Y1 - area.Y0 - gap * (panels.size() - 1)) / panels.size();
@@ -349,7 +389,7 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
     const Box plot{area.X0, area.Y0 + k * (height + gap), area.X1,
                    area.Y0 + k * (height + gap) + height};
     std::vector<std::vector<Real>> series;
-    for (const Curve& c : panel.Curves) series.push_back(ColumnValues(g, g.Column(c.Column)));
+    for (const Curve& c : panel.Curves) series.push_back(shown.Column(c.Column));
     const auto [lo, hi] = RangeOf(series, panel.Log);
     const Scale y{lo, hi, plot.Y1, plot.Y0, panel.Log};
     if (panel.ReynoldsBands) {
@@ -367,8 +407,13 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
                 0.5, band, kInk, false);
       }
     }
-    DrawXAxis(p, x, plot, AxisTitle(g, 0), k + 1 == panels.size());
-    DrawYAxis(p, y, plot, panel.Title);
+    DrawXAxis(p, x, plot, AxisTitle(shown, 0), k + 1 == panels.size());
+    DrawYAxis(p, y, plot,
+              panel.Unit.empty()
+                  ? panel.Quantity
+                  : panel.Quantity + " [" +
+                        std::string(Label(in.Units, UnitOf(panel.Curves[0].Column, panel.Unit))) +
+                        "]");
     for (std::size_t c = 0; c < panel.Curves.size(); ++c) {
       DrawCurve(p, x, y, xs, series[c], kCurveColours[c], panel.Curves[c].Steps ? 1.4 : 2.0,
                 panel.Curves[c].Steps);
@@ -386,14 +431,14 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
     // The design: its point on each curve, between the grid points either side.
     for (std::size_t c = 0; c < panel.Curves.size(); ++c) {
       for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
-        if (!(xs[i] <= in.DesignX && in.DesignX <= xs[i + 1])) continue;
+        if (!(xs[i] <= designX && designX <= xs[i + 1])) continue;
         const Real a = series[c][i], b = series[c][i + 1];
         if (!std::isfinite(a) || !std::isfinite(b)) break;
-        const Real v = a + (b - a) * (in.DesignX - xs[i]) / (xs[i + 1] - xs[i]);
+        const Real v = a + (b - a) * (designX - xs[i]) / (xs[i + 1] - xs[i]);
         if (y.Log && v <= 0) break;
         p.Colour(kInk);
         cairo_new_path(p.Cr);
-        cairo_arc(p.Cr, x.At(in.DesignX), y.At(std::clamp(v, y.Lo, y.Hi)), 3.5, 0, 2 * M_PI);
+        cairo_arc(p.Cr, x.At(designX), y.At(std::clamp(v, y.Lo, y.Hi)), 3.5, 0, 2 * M_PI);
         cairo_fill(p.Cr);
         break;
       }
@@ -402,7 +447,8 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
   // The limits' crossings: a line down every panel, named at the top.
   for (std::size_t i = 0; i < w.Limits.size(); ++i) {
     const Rgb c = kLimitColours[i % std::size(kLimitColours)];
-    for (Real at : LimitCrossings(g, w.Limits[i])) {
+    for (Real crossing : LimitCrossings(g, w.Limits[i])) {
+      const Real at = shown.Value(0, crossing);
       const double px = x.At(at);
       p.Line(px, area.Y0, px, area.Y1, c, 1.6, true);
       std::vector<std::pair<double, double>> spots;
@@ -436,18 +482,19 @@ void DrawOneInput(Painter& p, const ChartInput& in, const Box& space) {
     });
   entry("the case's design", [&](double x0, double y0) { p.Line(x0, y0, x0 + 22, y0, kInk, 1.4); });
   // The design: a line down every panel.
-  const double px = x.At(in.DesignX);
+  const double px = x.At(designX);
   p.Line(px, area.Y0, px, area.Y1, kInk, 1.4);
   std::vector<std::pair<double, double>> spots;
   for (double dy = area.Y1 - 20; dy > area.Y0; dy -= 14) spots.push_back({px + 4, dy});
-  p.Place("design " + Number(in.DesignX) + " " + g.Columns[0].Unit, 10, spots, 0, 0, area, kInk);
+  p.Place("design " + Number(designX) + " " + shown.UnitLabel(0), 10, spots, 0, 0, area, kInk);
 }
 
 void DrawTwoInputs(Painter& p, const ChartInput& in, const Box& plot, const Box& legendArea) {
   const Grid& g = *in.Values;
+  const Shown shown{g, in.Units};
   const Window& w = *in.Limits;
-  const std::vector<Real>& xs = g.Axes[0].Points;
-  const std::vector<Real>& ys = g.Axes[1].Points;
+  const std::vector<Real> xs = shown.Points(0);
+  const std::vector<Real> ys = shown.Points(1);
   const Scale x{xs.front(), xs.back(), plot.X0, plot.X1};
   const Scale y{ys.front(), ys.back(), plot.Y1, plot.Y0};
   // The cells, each a run of points of one row that are all feasible or all not.
@@ -468,8 +515,8 @@ void DrawTwoInputs(Painter& p, const ChartInput& in, const Box& plot, const Box&
     }
   }
   cairo_set_antialias(p.Cr, CAIRO_ANTIALIAS_DEFAULT);
-  DrawXAxis(p, x, plot, AxisTitle(g, 0), true);
-  DrawYAxis(p, y, plot, AxisTitle(g, 1));
+  DrawXAxis(p, x, plot, AxisTitle(shown, 0), true);
+  DrawYAxis(p, y, plot, AxisTitle(shown, 1));
   auto stroke = [&](const std::vector<Segment>& segments, Rgb c, double width, bool dashed) {
     p.Colour(c);
     cairo_set_line_width(p.Cr, width);
@@ -496,7 +543,9 @@ void DrawTwoInputs(Painter& p, const ChartInput& in, const Box& plot, const Box&
     return at;
   };
   // The power's contours, thin and dashed, each level named.
-  const std::vector<Real> power = ColumnValues(g, g.Column(PowerColumn(in.Program)));
+  const std::vector<Real> power = shown.Column(PowerColumn(in.Program));
+  const std::string powerUnit =
+      shown.UnitLabel(static_cast<std::size_t>(g.Column(PowerColumn(in.Program))));
   const auto [lo, hi] = RangeOf({power}, true);
   Real least = INFINITY, most = -INFINITY;
   for (Real v : power)
@@ -505,16 +554,16 @@ void DrawTwoInputs(Painter& p, const ChartInput& in, const Box& plot, const Box&
   (void)hi;
   std::vector<std::pair<std::vector<Segment>, std::string>> contours;
   for (Real level : LogLevels(least, most, 8))
-    contours.push_back({Contour(g, power, level), Number(level) + " HP"});
+    contours.push_back({shown.Plane(Contour(g, power, level)), Number(level) + " " + powerUnit});
   for (const auto& [segments, name] : contours) stroke(segments, kContour, 0.8, false);
   // The limits' boundaries.
   std::vector<std::vector<Segment>> boundaries;
   for (std::size_t i = 0; i < w.Limits.size(); ++i) {
-    boundaries.push_back(LimitBoundary(g, w.Limits[i]));
+    boundaries.push_back(shown.Plane(LimitBoundary(g, w.Limits[i])));
     stroke(boundaries.back(), kLimitColours[i % std::size(kLimitColours)], 2.2, false);
   }
   // The design.
-  const double dx = x.At(in.DesignX), dy = y.At(*in.DesignY);
+  const double dx = x.At(shown.Value(0, in.DesignX)), dy = y.At(shown.Value(1, *in.DesignY));
   p.Colour(kInk);
   cairo_set_line_width(p.Cr, 1.6);
   cairo_new_path(p.Cr);
@@ -562,7 +611,8 @@ void DrawTwoInputs(Painter& p, const ChartInput& in, const Box& plot, const Box&
     }
   }
   lineEntry(kContour,
-            std::string(in.Program == DesignProgram::Mixer ? "agitator" : "gassed") + " power, HP",
+            std::string(in.Program == DesignProgram::Mixer ? "agitator" : "gassed") + " power, " +
+                powerUnit,
             0.8, false);
   p.Colour(kInk);
   cairo_set_line_width(p.Cr, 1.4);
@@ -570,8 +620,8 @@ void DrawTwoInputs(Painter& p, const ChartInput& in, const Box& plot, const Box&
   cairo_arc(p.Cr, legendArea.X0 + 11, ly + 7, 5, 0, 2 * M_PI);
   cairo_stroke(p.Cr);
   p.Put("the case's design", 10, legendArea.X0 + 28, ly, 0, 0, kInk);
-  p.Put("(" + Number(in.DesignX) + " " + g.Columns[0].Unit + ", " + Number(*in.DesignY) + " " +
-            g.Columns[1].Unit + ")",
+  p.Put("(" + Number(shown.Value(0, in.DesignX)) + " " + shown.UnitLabel(0) + ", " +
+            Number(shown.Value(1, *in.DesignY)) + " " + shown.UnitLabel(1) + ")",
         10, legendArea.X0 + 28, ly + 14, 0, 0, kInk);
 }
 
@@ -610,10 +660,10 @@ ChartImage RenderChart(const ChartInput& in, ChartFormat format) {
   Painter p(cr);
   const bool two = in.Values->Axes.size() == 2;
   p.Put(in.Title, 16, 24, 12, 0, 0, kInk, true);
-  const Grid& g = *in.Values;
+  const Shown shown{*in.Values, in.Units};
   const std::string subtitle =
-      two ? "operating window over " + AxisTitle(g, 0) + " and " + AxisTitle(g, 1)
-          : "agitator results over " + AxisTitle(g, 0) + "; shaded where a limit is not kept";
+      two ? "operating window over " + AxisTitle(shown, 0) + " and " + AxisTitle(shown, 1)
+          : "agitator results over " + AxisTitle(shown, 0) + "; shaded where a limit is not kept";
   p.Put(subtitle, 11, 24, 34, 0, 0, {0.35, 0.35, 0.4});
   if (two)
     DrawTwoInputs(p, in, {84, 64, kWidth - 250, kHeight - 56},

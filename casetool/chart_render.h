@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/units.h"
 #include "explore/grid.h"
 #include "explore/window.h"
 
@@ -21,8 +22,11 @@ struct ChartInput {
   DesignProgram Program = DesignProgram::Mixer;
   const Grid* Values = nullptr;  // one or two axes
   const Window* Limits = nullptr;
-  Real DesignX = 0;  // the case's own design on the axes
+  Real DesignX = 0;  // the case's own design on the axes, in the grid's (US) units
   std::optional<Real> DesignY;
+  // The units the chart shows: the grid's values, the design and the limits' crossings and
+  // boundaries each through its unit (the limits' names are the window's).
+  UnitSystem Units = UnitSystem::Us;
 };
 
 // A text drawn on the chart and the box it takes, in points from the top left.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,83 @@ TEST_F(ChartTest, NoLabelLiesOverAnother) {
             << a.Text << " over " << b.Text;
       }
   }
+}
+
+// The shaded cells where every limit is kept: each path's coordinates, in the order drawn.
+std::vector<std::vector<double>> FeasibleCells(const std::string& svg) {
+  std::vector<std::vector<double>> cells;
+  for (std::size_t at = 0; (at = svg.find("fill:rgb(78%,92%,78%)", at)) != std::string::npos;) {
+    const std::size_t d = svg.find("d=\"", at) + 3;
+    std::istringstream path(svg.substr(d, svg.find('"', d) - d));
+    std::vector<double> numbers;
+    for (std::string word; path >> word;)
+      if (word != "M" && word != "L" && word != "Z") numbers.push_back(std::stod(word));
+    cells.push_back(numbers);
+    at = d;
+  }
+  return cells;
+}
+
+// In SI the ranges and the limits are typed in SI units and the chart names them so; the window
+// is the one of the same limits in US units. TESSALY_UNITS is the default; --units overrides it.
+TEST_F(ChartTest, ChartInSiNamesSiUnitsAndKeepsTheWindow) {
+  // 14:36 in is 355.6:914.4 mm; 5 HP = 5 x 0.745699872 kW; 900 ft/min = 900 x 0.00508 m/s.
+  ASSERT_EQ(Tool({"chart", "--x", "speed=40:240", "--y", "diameter=14:36", "--max-blend-time",
+                  "150", "--max-power", "5", "--max-tip-speed", "900", "--points", "40", "--out",
+                  PathOf("us.svg"), PathOf("REACTOR.MIX")}),
+            kExitOk)
+      << err;
+  ASSERT_EQ(Tool({"chart", "--units", "si", "--x", "speed=40:240", "--y", "diameter=355.6:914.4",
+                  "--max-blend-time", "150", "--max-power", "3.72849936", "--max-tip-speed",
+                  "4.572", "--points", "40", "--out", PathOf("si.svg"), PathOf("REACTOR.MIX")}),
+            kExitOk)
+      << err;
+  const std::string us = Bytes("us.svg"), si = Bytes("si.svg");
+  const std::string desc = si.substr(0, si.find("</desc>"));
+  for (const char* text :
+       {"impeller diameter [mm]", "power ≤ 3.7285 kW", "tip speed ≤ 4.572 m/s",
+        "blend time ≤ 150 s", "agitator power, kW", "(90 rpm, 558.8 mm)", " kW\n"})
+    EXPECT_NE(desc.find(text), std::string::npos) << text;
+  for (const char* text : {"HP", "[in]", "ft/min"})
+    EXPECT_EQ(desc.find(text), std::string::npos) << text;
+  const auto usCells = FeasibleCells(us), siCells = FeasibleCells(si);
+  ASSERT_FALSE(usCells.empty());
+  ASSERT_EQ(siCells.size(), usCells.size());
+  for (std::size_t i = 0; i < usCells.size(); ++i) {
+    ASSERT_EQ(siCells[i].size(), usCells[i].size());
+    for (std::size_t k = 0; k < usCells[i].size(); ++k)
+      EXPECT_NEAR(siCells[i][k], usCells[i][k], 0.01) << "cell " << i;
+  }
+
+  // Over one input, from the environment: the panels, the design and the torque in SI.
+  ::setenv("TESSALY_UNITS", "si", 1);
+  const int status = Tool({"chart", "--x", "diameter=400:800", "--max-torque", "200", "--out",
+                           PathOf("diameter.svg"), PathOf("REACTOR.MIX")});
+  const int usStatus = Tool({"chart", "--units", "us", "--x", "diameter=14:30", "--out",
+                             PathOf("us-diameter.svg"), PathOf("REACTOR.MIX")});
+  ::unsetenv("TESSALY_UNITS");
+  ASSERT_EQ(status, kExitOk) << err;
+  ASSERT_EQ(usStatus, kExitOk) << err;
+  const std::string one = Bytes("diameter.svg");
+  for (const char* text : {"power [kW]", "torque ≤ 200 N·m", "impeller diameter [mm]",
+                           "design 558.8 mm", "blend time [s]"})
+    EXPECT_NE(one.find(text), std::string::npos) << text;
+  const std::string usOne = Bytes("us-diameter.svg");
+  EXPECT_NE(usOne.find("design 22 in"), std::string::npos);
+  EXPECT_NE(usOne.find("power [HP]"), std::string::npos);
+
+  // A unit system the suite does not know, by the option or the environment.
+  EXPECT_EQ(Tool({"chart", "--units", "metric", "--x", "speed", "--out", PathOf("bad.svg"),
+                  PathOf("REACTOR.MIX")}),
+            kExitUsage);
+  EXPECT_NE(err.find("--units: unknown unit system 'metric'"), std::string::npos) << err;
+  ::setenv("TESSALY_UNITS", "cgs", 1);
+  const int envStatus =
+      Tool({"chart", "--x", "speed", "--out", PathOf("bad.svg"), PathOf("REACTOR.MIX")});
+  ::unsetenv("TESSALY_UNITS");
+  EXPECT_EQ(envStatus, kExitUsage);
+  EXPECT_NE(err.find("TESSALY_UNITS: unknown unit system 'cgs'"), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(PathOf("bad.svg")));
 }
 
 TEST_F(ChartTest, BadInputIsRefusedAndNoFileWritten) {

@@ -297,7 +297,8 @@ TEST_F(MixerReportTest, TheUnitSystemIsCheckedWhereItCounts) {
   EXPECT_EQ(Tool({"basis", "--units"}), kExitUsage);
   EXPECT_EQ(err.substr(0, err.find('\n')), "casetool: --units needs us or si");
   EXPECT_EQ(Tool({"dump", "--units", "si", file}), kExitUsage);
-  EXPECT_EQ(err.substr(0, err.find('\n')), "casetool: --units belongs to report, basis and sweep");
+  EXPECT_EQ(err.substr(0, err.find('\n')),
+            "casetool: --units belongs to report, basis, sweep and chart");
   ASSERT_EQ(Tool({"dump", file}), kExitOk);
   const std::string dump = out;
   ::setenv("TESSALY_UNITS", "cgs", 1);

@@ -41,10 +41,9 @@ std::string CellText(const DesignValue& value, const GridColumn& c, UnitSystem u
   return JsonRealIn(units, c.Name, c.Unit, value.Value);
 }
 
-// The axes with their points, typed in the unit system, in the US units the design takes.
 template <typename Design>
-std::vector<GridAxis> AxesInUsUnits(DesignProgram program, std::vector<GridAxis> axes,
-                                    UnitSystem units) {
+std::vector<GridAxis> AxesInUsUnitsOf(DesignProgram program, std::vector<GridAxis> axes,
+                                      UnitSystem units) {
   for (GridAxis& axis : axes) {
     const std::string_view input = GridInput(program, axis.Name);
     for (const DesignQuantity& q : Design::Inputs()) {
@@ -103,6 +102,13 @@ int SweepError(std::ostream& err, const std::string& path, const std::string& re
 
 }  // namespace
 
+std::vector<GridAxis> AxesInUsUnits(DesignProgram program, std::vector<GridAxis> axes,
+                                    UnitSystem units) {
+  return program == DesignProgram::Mixer
+             ? AxesInUsUnitsOf<MixerDesign>(program, std::move(axes), units)
+             : AxesInUsUnitsOf<GasDesign>(program, std::move(axes), units);
+}
+
 int RunSweep(CaseProgram program, const std::vector<std::uint8_t>& record,
              const SweepRequest& request, const std::string& path, std::ostream& out,
              std::ostream& err) {
@@ -114,15 +120,15 @@ int RunSweep(CaseProgram program, const std::vector<std::uint8_t>& record,
     base.Recompute();
     if (std::string wait = GridWait(base); !wait.empty())
       return SweepError(err, path, wait + ": nothing to sweep");
-    return WriteSweep(EvaluateGrid(base, AxesInUsUnits<MixerDesign>(DesignProgram::Mixer,
-                                                                    request.Axes, request.Units)),
-                      request, path, program, out, err);
+    return WriteSweep(
+        EvaluateGrid(base, AxesInUsUnits(DesignProgram::Mixer, request.Axes, request.Units)),
+        request, path, program, out, err);
   }
   GasDesign base = GasDesign::FromRecord(record);
   base.Recompute();
   if (std::string wait = GridWait(base); !wait.empty())
     return SweepError(err, path, wait + ": nothing to sweep");
   return WriteSweep(
-      EvaluateGrid(base, AxesInUsUnits<GasDesign>(DesignProgram::Gas, request.Axes, request.Units)),
-      request, path, program, out, err);
+      EvaluateGrid(base, AxesInUsUnits(DesignProgram::Gas, request.Axes, request.Units)), request,
+      path, program, out, err);
 }

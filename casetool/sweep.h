@@ -22,6 +22,11 @@ struct SweepRequest {
   UnitSystem Units = UnitSystem::Us;
 };
 
+// The axes with their points typed in the unit system, in the US units the design takes: each
+// input's points through its unit (design/units.h).
+std::vector<GridAxis> AxesInUsUnits(DesignProgram program, std::vector<GridAxis> axes,
+                                    UnitSystem units);
+
 // The sweep of a valid case record (RecordProblems empty) of the file named path: the table on
 // out, the reason of each empty cell once on err. Returns kExitOk, or kExitUsage with the
 // message on err and nothing written on out when the request does not fit the case.

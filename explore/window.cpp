@@ -66,6 +66,11 @@ Real NotSetMargin(const Grid& grid, const WindowLimit& limit, std::size_t point,
   return sign * std::fabs(static_cast<Real>(p.Value) / static_cast<Real>(l.Value) - 1);
 }
 
+// The unit of a user's limit, by the column it reads.
+Unit UnitOfLimit(const UserLimit& u) {
+  return UnitOf(u.MixerColumn.empty() ? u.GasColumn : u.MixerColumn, u.Unit);
+}
+
 }  // namespace
 
 std::vector<WindowOption> WindowOptions() {
@@ -99,8 +104,15 @@ std::string ParseWindowLimit(std::string_view option, std::string_view text, Win
   return "unknown limit " + std::string(option);
 }
 
+WindowLimits WindowLimitsInUs(UnitSystem units, WindowLimits limits) {
+  for (const UserLimit& u : kUserLimits)
+    if (std::optional<Real>& bound = limits.*u.Limit; bound)
+      bound = FromSystem(units, UnitOfLimit(u), *bound);
+  return limits;
+}
+
 std::string WindowLimitsOf(const Grid& grid, const WindowLimits& given,
-                           std::vector<WindowLimit>& limits) {
+                           std::vector<WindowLimit>& limits, UnitSystem units) {
   const bool gas = IsGas(grid);
   const bool shaft = grid.Column(kShaftDiameter) >= 0;
   const std::string kind = gas ? "a sparvane case" : "a vortane case";
@@ -118,7 +130,9 @@ std::string WindowLimitsOf(const Grid& grid, const WindowLimits& given,
       return std::string(u.Option) + ": the case has no shaft (D)esign sizes it once the " +
              "impellers are placed)";
     const std::string sign = u.Check == WindowLimit::Kind::AtMost ? " ≤ " : " ≥ ";
-    limits.push_back({std::string(u.Quantity) + sign + Number(*bound) + " " + std::string(u.Unit),
+    const Unit unit = UnitOfLimit(u);
+    limits.push_back({std::string(u.Quantity) + sign + Number(ToSystem(units, unit, *bound)) + " " +
+                          std::string(Label(units, unit)),
                       std::string(u.Option), std::string(column), u.Check, *bound});
   }
   if (shaft)

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design/units.h"
 #include "explore/grid.h"
 
 // The user's limits, in the grid's units; none set means not asked for.
@@ -36,6 +37,9 @@ struct WindowOption {
 std::vector<WindowOption> WindowOptions();
 // The number of a limit's option: empty when taken, otherwise why not, naming the option.
 std::string ParseWindowLimit(std::string_view option, std::string_view text, WindowLimits& limits);
+// The limits typed in the unit system, in the US units a grid holds (each through its unit in
+// design/units.h: kW to HP, m/s to ft/min, N·m to ft·lbf; s, 1/h and the ratio as they are).
+WindowLimits WindowLimitsInUs(UnitSystem units, WindowLimits limits);
 
 // One limit as a grid checks it.
 struct WindowLimit {
@@ -60,9 +64,9 @@ std::vector<std::string_view> WindowColumns();
 // shaft and the speed ratio where the grid has a shaft, the motor for the mixer, flooding for
 // the gas program). Empty when they do, otherwise why not: a limit the case cannot take (a
 // shaft limit with no shaft, the kLa of a mixer, the blend time of the gas program), naming
-// the option.
+// the option. The limits' names give their bounds in the unit system's units.
 std::string WindowLimitsOf(const Grid& grid, const WindowLimits& given,
-                           std::vector<WindowLimit>& limits);
+                           std::vector<WindowLimit>& limits, UnitSystem units = UnitSystem::Us);
 
 // How far a point lies inside a limit: above 0 inside, below 0 outside, relative to the bound
 // (a value with none counts as outside, at -1; the yes-or-no limits give +1 or -1).
