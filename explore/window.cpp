@@ -75,8 +75,19 @@ Unit UnitOfLimit(const UserLimit& u) {
 
 std::vector<WindowOption> WindowOptions() {
   std::vector<WindowOption> options;
-  for (const UserLimit& u : kUserLimits) options.push_back({u.Option, u.Limit, u.Meaning});
+  for (const UserLimit& u : kUserLimits)
+    options.push_back({u.Option, u.Limit, u.Meaning, UnitOfLimit(u)});
   return options;
+}
+
+std::string WindowOptionMeaning(const WindowOption& option, UnitSystem units) {
+  std::string meaning(option.Meaning);
+  const std::string us = ", " + std::string(option.Of.Us);
+  const std::size_t at = meaning.find(us);
+  if (at != std::string::npos &&
+      (at + us.size() == meaning.size() || meaning[at + us.size()] == ' '))
+    meaning.replace(at + 2, option.Of.Us.size(), Label(units, option.Of));
+  return meaning;
 }
 
 std::vector<std::string_view> WindowColumns() {

@@ -32,9 +32,13 @@ constexpr Real kDefaultMaxSpeedRatio = 0.7;
 struct WindowOption {
   std::string_view Option;
   std::optional<Real> WindowLimits::*Limit;
-  std::string_view Meaning;
+  std::string_view Meaning;  // with the US unit: "the most torque, ft·lbf"
+  Unit Of;                   // the limit's unit (design/units.h)
 };
 std::vector<WindowOption> WindowOptions();
+// The option's description in the unit system: the unit's label there in place of the US one
+// ("the most torque, N·m").
+std::string WindowOptionMeaning(const WindowOption& option, UnitSystem units);
 // The number of a limit's option: empty when taken, otherwise why not, naming the option.
 std::string ParseWindowLimit(std::string_view option, std::string_view text, WindowLimits& limits);
 // The limits typed in the unit system, in the US units a grid holds (each through its unit in

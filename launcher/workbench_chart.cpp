@@ -47,6 +47,16 @@ std::shared_ptr<const Grid> EvaluateOf(const Design& design, std::string& wait, 
 
 QString AxisText(Real x) { return QString::number(static_cast<double>(x), 'g', 4); }
 
+// The unit of a grid's column in the unit system.
+Unit ColumnUnit(const Grid& grid, std::size_t column) {
+  return UnitOf(grid.Columns[column].Name, grid.Columns[column].Unit);
+}
+QString ColumnUnitLabel(const Grid& grid, std::size_t column, UnitSystem units) {
+  const std::string_view label =
+      units == UnitSystem::Us ? grid.Columns[column].Unit : Label(units, ColumnUnit(grid, column));
+  return QString::fromUtf8(label.data(), static_cast<int>(label.size()));
+}
+
 }  // namespace
 
 TChartPlot::TChartPlot(QWidget* parent) : QWidget(parent) {
@@ -108,12 +118,13 @@ void TChartPlot::Draw(QPainter& painter, const QRect& rect) const {
   for (int t = 0; t <= 4; ++t) {
     const Real x = x0 + (x1 - x0) * t / 4, y = y0 + (y1 - y0) * t / 4;
     painter.drawText(QRectF(px(x) - 40, plot.bottom() + 2, 80, line), Qt::AlignHCenter,
-                     AxisText(x));
+                     AxisText(ToSystem(Units, ColumnUnit(grid, 0), x)));
     painter.drawText(QRectF(rect.left(), py(y) - line / 2.0, plot.left() - rect.left() - 4, line),
-                     Qt::AlignRight | Qt::AlignVCenter, AxisText(y));
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     AxisText(ToSystem(Units, ColumnUnit(grid, 1), y)));
   }
-  const QString xTitle = QObject::tr("impeller speed, rpm");
-  const QString yTitle = QObject::tr("impeller diameter, in");
+  const QString xTitle = QObject::tr("impeller speed, %1").arg(ColumnUnitLabel(grid, 0, Units));
+  const QString yTitle = QObject::tr("impeller diameter, %1").arg(ColumnUnitLabel(grid, 1, Units));
   painter.drawText(QRect(plot.left(), plot.bottom() + line + 2, plot.width(), line),
                    Qt::AlignHCenter, xTitle);
   painter.drawText(QRect(plot.left() + 4, plot.top() + 2, plot.width(), line), Qt::AlignLeft,
@@ -147,7 +158,7 @@ TOperatingChart::TOperatingChart(QWidget* parent) : QWidget(parent) {
   layout->setContentsMargins(0, 0, 0, 0);
   PlotArea = new TChartPlot(this);
   layout->addWidget(PlotArea, 1);
-  auto* form = new QFormLayout;
+  auto* form = Form = new QFormLayout;
   for (const WindowOption& option : WindowOptions()) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromUtf8(option.Option.data(), int(option.Option.size())));
@@ -155,7 +166,7 @@ TOperatingChart::TOperatingChart(QWidget* parent) : QWidget(parent) {
     edit->setToolTip(QString::fromUtf8(option.Meaning.data(), int(option.Meaning.size())));
     form->addRow(QString::fromUtf8(option.Meaning.data(), int(option.Meaning.size())), edit);
     connect(edit, &QLineEdit::editingFinished, this, &TOperatingChart::ApplyLimits);
-    LimitEdits.emplace_back(std::string(option.Option), edit);
+    LimitEdits.emplace_back(option, edit);
   }
   layout->addLayout(form);
   Message = new QLabel(this);
@@ -168,8 +179,8 @@ TOperatingChart::TOperatingChart(QWidget* parent) : QWidget(parent) {
 TOperatingChart::~TOperatingChart() { Watcher.waitForFinished(); }
 
 QLineEdit* TOperatingChart::LimitEdit(std::string_view option) const {
-  for (const auto& [name, edit] : LimitEdits)
-    if (name == option) return edit;
+  for (const auto& [limit, edit] : LimitEdits)
+    if (limit.Option == option) return edit;
   return nullptr;
 }
 
@@ -220,23 +231,24 @@ void TOperatingChart::Finished() {
 void TOperatingChart::ApplyLimits() {
   WindowLimits given;
   QString refusal;
-  for (const auto& [option, edit] : LimitEdits) {
+  for (const auto& [limit, edit] : LimitEdits) {
     const std::string text = edit->text().trimmed().toStdString();
     if (text.empty()) continue;
-    const std::string problem = ParseWindowLimit(option, text, given);
+    const std::string problem = ParseWindowLimit(limit.Option, text, given);
     if (!problem.empty() && refusal.isEmpty()) refusal = QString::fromStdString(problem);
   }
+  given = WindowLimitsInUs(Units(), given);
   Window window;
   if (PlotArea->Points) {
     std::vector<WindowLimit> limits;
-    const std::string problem = WindowLimitsOf(*PlotArea->Points, given, limits);
+    const std::string problem = WindowLimitsOf(*PlotArea->Points, given, limits, Units());
     if (!problem.empty() && refusal.isEmpty()) refusal = QString::fromStdString(problem);
     if (problem.empty()) {
       Given = given;
       window = EvaluateWindow(*PlotArea->Points, std::move(limits));
     } else {
       std::vector<WindowLimit> kept;
-      WindowLimitsOf(*PlotArea->Points, Given, kept);
+      WindowLimitsOf(*PlotArea->Points, Given, kept, Units());
       window = EvaluateWindow(*PlotArea->Points, std::move(kept));
     }
   }
@@ -244,4 +256,22 @@ void TOperatingChart::ApplyLimits() {
   Message->setText(refusal);
   PlotArea->update();
   emit Ready();
+}
+
+void TOperatingChart::SetUnits(UnitSystem units) {
+  const UnitSystem was = Units();
+  if (units == was) return;
+  PlotArea->Units = units;
+  for (const auto& [limit, edit] : LimitEdits) {
+    const QString meaning = QString::fromStdString(WindowOptionMeaning(limit, units));
+    edit->setToolTip(meaning);
+    if (auto* label = qobject_cast<QLabel*>(Form->labelForField(edit))) label->setText(meaning);
+    // A value typed in the other system, as the same limit in this one.
+    WindowLimits typed;
+    const std::string text = edit->text().trimmed().toStdString();
+    if (text.empty() || !ParseWindowLimit(limit.Option, text, typed).empty()) continue;
+    const Real us = FromSystem(was, limit.Of, *(typed.*limit.Limit));
+    edit->setText(QString::number(static_cast<double>(ToSystem(units, limit.Of, us)), 'g', 6));
+  }
+  ApplyLimits();
 }

@@ -15,6 +15,7 @@
 #include "explore/grid.h"
 #include "explore/window.h"
 
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -32,8 +33,9 @@ class TChartPlot : public QWidget {
 
   std::shared_ptr<const Grid> Points;  // null while there is none
   Window Limits;
-  Real DesignSpeed = 0, DesignDiameter = 0;  // the current design's point
+  Real DesignSpeed = 0, DesignDiameter = 0;  // the current design's point (US units)
   QString Note;                              // why there is no chart
+  UnitSystem Units = UnitSystem::Us;         // of the axes' numbers and titles
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -54,6 +56,10 @@ class TOperatingChart : public QWidget {
   void Update(const std::variant<const MixerDesign*, const GasDesign*>& design);
   // The window under the limits typed in the pane; Ready when done.
   void ApplyLimits();
+  // The unit system of the limits typed in the pane and of the chart's texts: the fields'
+  // labels in its units, the values typed converted into them (the window stays the same).
+  void SetUnits(UnitSystem units);
+  UnitSystem Units() const { return PlotArea->Units; }
 
   // Evaluates the grid of the design at once on this thread (the benchmark's and the tests'
   // way to time or check a chart without the event loop).
@@ -78,8 +84,9 @@ class TOperatingChart : public QWidget {
   void Finished();
 
   TChartPlot* PlotArea;
-  std::vector<std::pair<std::string, QLineEdit*>> LimitEdits;
-  WindowLimits Given;
+  QFormLayout* Form;
+  std::vector<std::pair<WindowOption, QLineEdit*>> LimitEdits;
+  WindowLimits Given;  // in US units
   QFutureWatcher<Result> Watcher;
   bool Running = false;
   std::optional<std::variant<MixerDesign, GasDesign>> Queued;  // the design after the running

@@ -189,6 +189,7 @@ class WorkbenchTest : public QObject {
   void UnsavedChangesAreAskedAboutBeforeClosing();
   void UnitsSwitchPerWindowAndDefaultInTheSettings();
   void OperatingWindowFollowsTheDesignAndItsLimits();
+  void ChartLimitsInTheWindowsUnits();
   void BasisAndChangedResultsAndPdf();
 
  private:
@@ -560,6 +561,58 @@ void WorkbenchTest::OperatingWindowFollowsTheDesignAndItsLimits() {
   emit blend->editingFinished();
   QVERIFY(!gas->Chart->Message->text().isEmpty());
   QVERIFY(gas->Chart->Message->text().contains("--max-blend-time"));
+}
+
+// The limits of the chart pane are typed in the window's units: in SI the power in kW, the tip
+// speed in m/s; switching the units converts what is typed, and the window stays the same.
+void WorkbenchTest::ChartLimitsInTheWindowsUnits() {
+  TCaseWindow* window = NewWindow(CaseProgram::Mixer);
+  window->SetUnits(UnitSystem::Us);  // whatever the settings' default
+  TypeAll(*window, kReactor);
+  QVERIFY(WaitForChart(*window));
+  const TChartPlot& plot = window->Chart->Plot();
+  QVERIFY(plot.Points);
+  auto feasible = [&] {
+    std::size_t n = 0;
+    for (std::size_t p = 0; p < plot.Points->PointCount(); ++p) n += plot.Limits.Feasible(p);
+    return n;
+  };
+  auto names = [&] {
+    QStringList n;
+    for (const WindowLimit& l : plot.Limits.Limits) n << QString::fromStdString(l.Name);
+    return n;
+  };
+  QLineEdit* power = window->Chart->LimitEdit("--max-power");
+  QLineEdit* tip = window->Chart->LimitEdit("--max-tip-speed");
+  QVERIFY(power && tip);
+  QVERIFY(power->toolTip().contains("HP"));
+  power->setText("5");
+  tip->setText("900");
+  emit tip->editingFinished();
+  const std::size_t us = feasible();
+  QVERIFY(us > 0 && us < plot.Points->PointCount());
+  QVERIFY2(names().contains("power ≤ 5 HP"), qPrintable(names().join("; ")));
+
+  // 5 HP = 3.7285 kW (0.745699872 kW per HP), 900 ft/min = 4.572 m/s (0.00508 m/s per ft/min).
+  window->SetUnits(UnitSystem::Si);
+  QVERIFY(WaitForChart(*window));
+  QCOMPARE(power->text(), QString("3.7285"));
+  QCOMPARE(tip->text(), QString("4.572"));
+  QVERIFY2(power->toolTip().contains("kW"), qPrintable(power->toolTip()));
+  QVERIFY(tip->toolTip().contains("m/s"));
+  QVERIFY2(names().contains("power ≤ 3.7285 kW"), qPrintable(names().join("; ")));
+  QVERIFY(names().contains("tip speed ≤ 4.572 m/s"));
+  QCOMPARE(feasible(), us);
+  // A limit typed in SI is the same limit as its US value.
+  power->setText("2.2371");  // 3 HP
+  emit power->editingFinished();
+  const std::size_t si = feasible();
+  QVERIFY(si < us);
+  window->SetUnits(UnitSystem::Us);
+  QVERIFY(WaitForChart(*window));
+  QCOMPARE(power->text(), QString("3"));
+  QCOMPARE(feasible(), si);
+  QVERIFY(names().contains("power ≤ 3 HP"));
 }
 
 void WorkbenchTest::BasisAndChangedResultsAndPdf() {

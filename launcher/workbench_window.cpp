@@ -182,6 +182,7 @@ void TCaseWindow::Build() {
 
   auto* right = new QSplitter(Qt::Vertical);
   Chart = new TOperatingChart;
+  Chart->SetUnits(System);
   right->addWidget(Chart);
   BasisPane = new QPlainTextEdit;
   BasisPane->setObjectName("Basis");
@@ -289,6 +290,7 @@ void TCaseWindow::SetUnits(UnitSystem system) {
   System = system;
   if (UnitChoice->currentIndex() != (system == UnitSystem::Si ? 1 : 0))
     UnitChoice->setCurrentIndex(system == UnitSystem::Si ? 1 : 0);
+  Chart->SetUnits(system);
   Refresh(false);
 }
 
