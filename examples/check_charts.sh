@@ -1,7 +1,8 @@
 #!/bin/sh
 # check_charts.sh CHARTS.TXT DIR: each chart of CHARTS.TXT rendered in DIR names, in its SVG
 # text, every limit its options give and the design's own (a stock shaft, the speed ratio and
-# the motor for a .MIX case, flooding for a .GAS case), and marks the design.
+# the motor for a .MIX case, flooding for a .GAS case) in the units of its --units, and marks
+# the design.
 set -u
 list=$1
 dir=$2
@@ -25,14 +26,18 @@ grep -v '^#' "$list" | while read -r chart case options; do
            expect "$chart" "speed ≤ 0.7 × critical" ;;
     *.GAS) expect "$chart" "not flooded" ;;
   esac
+  power=HP tip=ft/min torque=ft·lbf
+  case " $options " in
+    *" --units si "*) power=kW tip=m/s torque=N·m ;;
+  esac
   set -- $options
   while [ $# -gt 0 ]; do
     case $1 in
       --max-blend-time) expect "$chart" "blend time ≤ $2 s" ;;
       --min-kla) expect "$chart" "kLa ≥ $2 1/h" ;;
-      --max-power) expect "$chart" "power ≤ $2 HP" ;;
-      --max-tip-speed) expect "$chart" "tip speed ≤ $2 ft/min" ;;
-      --max-torque) expect "$chart" "torque ≤ $2 ft·lbf" ;;
+      --max-power) expect "$chart" "power ≤ $2 $power" ;;
+      --max-tip-speed) expect "$chart" "tip speed ≤ $2 $tip" ;;
+      --max-torque) expect "$chart" "torque ≤ $2 $torque" ;;
       --max-speed-ratio) expect "$chart" "speed ≤ $2 × critical" ;;
     esac
     shift
