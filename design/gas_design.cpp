@@ -747,6 +747,7 @@ DesignValue GasDesign::Get(std::string_view name) const {
   if (std::optional<DesignValue> vessel =
           VesselResult(B.Vessel, B.Liquid.FluidEntered, B.Liquid.LiquidVolume, name))
     return *vessel;
+  if (std::optional<DesignValue> input = VesselInputValue(B.Vessel, name)) return *input;
   // Every name once: a liquid input (row + 6 x column), a gas page input (100 + field), an
   // input of F1's or F2's page (200 + its place) or a result (1000 + its place).
   static const std::unordered_map<std::string_view, int> kWhere = [] {

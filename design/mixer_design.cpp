@@ -1,6 +1,8 @@
 #include "design/mixer_design.h"
 
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "mixer/agitator_correlations.h"
 #include "mixer/case_record.h"
@@ -345,6 +347,33 @@ const ShaftDesign* MixerDesign::Shaft() {
   return &Shaft_;
 }
 
+namespace {
+
+// The agitator's inputs that no page result gives back, as the agitator holds them: the type and
+// its blades once a type is entered, the elevations once the positions are.
+std::optional<DesignValue> AgitatorInputValue(const AgitatorData& a, std::string_view name) {
+  const bool blades = name == "BladeCount" || name == "BladeRatio" || name == "AnchorHeightRatio" ||
+                      name == "RibbonPitchRatio";
+  if (name == "ImpellerType" || blades) {
+    if (!a.TypeEntered) return DesignValue{{}, "waits for the impeller type"};
+    if (name == "ImpellerType") return DesignValue{Real48(a.ImpellerType - '0'), ""};
+    if (name == "BladeCount") return DesignValue{Real48(a.BladeCount), ""};
+    return DesignValue{name == "BladeRatio"          ? a.BladeRatio
+                       : name == "AnchorHeightRatio" ? a.AnchorHeightRatio
+                                                     : a.RibbonPitchRatio,
+                       ""};
+  }
+  for (int n = 1; n <= kMostPlacedImpellers; ++n) {
+    if (name != "ImpellerElevation[" + std::to_string(n) + "]") continue;
+    if (!a.ElevationsValid) return DesignValue{{}, "waits for the impeller positions"};
+    if (n > static_cast<Real>(a.ImpellerCount)) return DesignValue{{}, "no such impeller"};
+    return DesignValue{a.ImpellerElevation[n - 1], ""};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 DesignValue MixerDesign::Get(std::string_view name) const {
   const MixerCase& c = Case_;
   if (int i = IndexOf(kFluidResults, name); i >= 0) {
@@ -374,6 +403,8 @@ DesignValue MixerDesign::Get(std::string_view name) const {
     if (i == 0) return {Real48(summary->WholeCount), ""};
     return ValueOf(summary->Field[i + 2]);
   }
+  if (std::optional<DesignValue> input = VesselInputValue(c.Vessel, name)) return *input;
+  if (std::optional<DesignValue> input = AgitatorInputValue(c.Agitator, name)) return *input;
   const bool overhang = name.starts_with("ImpellerOverhang[");
   const int shaftIndex = IndexOf(kShaftResults, name);
   if (!overhang && shaftIndex < 0) return {{}, "no result named " + std::string(name)};

@@ -71,6 +71,42 @@ TEST_F(MixerDesignTest, FirstTypeGivesThePageAndRecordTheMenuGives) {
   EXPECT_EQ(design.Set("ImpellerType", 8), "the impeller type is a code of 0 to 7");
 }
 
+// The inputs that no page result shows are read back as the case holds them once their pages
+// have them, and wait until then.
+TEST_F(MixerDesignTest, InputsReadBackAsTheCaseHoldsThem) {
+  MixerDesign start = MixerDesign::AtStart();
+  EXPECT_EQ(start.Get("HeadTypeCode").Reason, "waits for the head type");
+  EXPECT_EQ(start.Get("ImpellerType").Reason, "waits for the impeller type");
+  EXPECT_EQ(start.Get("ImpellerElevation[1]").Reason, "waits for the impeller positions");
+
+  MixerDesign design = MixerDesign::FromCase(Blocks());
+  ASSERT_EQ(design.Set("ImpellerType", 1), "");
+  ASSERT_EQ(design.Set("BladeRatio", 0.25), "");
+  ASSERT_EQ(design.Set("ImpellerSpeed", 120), "");
+  ASSERT_EQ(design.Set("JointEfficiency", 0.9), "");
+  ASSERT_EQ(design.Set("HeadTypeCode", 4), "");
+  design.Recompute();
+  const AgitatorData& a = design.Case().Agitator;
+  const struct {
+    const char* name;
+    Real value;
+  } expected[] = {{"ImpellerType", 1},
+                  {"BladeRatio", 0.25},
+                  {"BladeCount", static_cast<Real>(a.BladeCount)},
+                  {"JointEfficiency", 0.9},
+                  {"HeadTypeCode", 4},
+                  {"AllowableStress", vessel.AllowableStress},
+                  {"ImpellerElevation[1]", a.ImpellerElevation[0]}};
+  for (const auto& e : expected) {
+    const DesignValue got = design.Get(e.name);
+    ASSERT_TRUE(got.HasValue()) << e.name << ": " << got.Reason;
+    EXPECT_EQ(got.Value, Real48(e.value)) << e.name;
+  }
+  const int beyond = static_cast<int>(static_cast<Real>(a.ImpellerCount)) + 1;
+  EXPECT_EQ(design.Get("ImpellerElevation[" + std::to_string(beyond) + "]").Reason,
+            "no such impeller");
+}
+
 // R)pm on the menu and ImpellerSpeed on the design: every value of the agitator page is the
 // same 6-byte image; a refused count leaves the design as it was.
 TEST_F(MixerDesignTest, SpeedChangeGivesThePageTheMenuShows) {

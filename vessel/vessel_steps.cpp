@@ -245,6 +245,18 @@ std::optional<DesignValue> VesselResult(const VesselData& vessel, bool fluidEnte
   return DesignValue{Real48(values[i]), ""};
 }
 
+std::optional<DesignValue> VesselInputValue(const VesselData& vessel, std::string_view name) {
+  if (name == "HeadTypeCode") {
+    if (!IsHeadTypeCode(vessel.HeadTypeCode)) return DesignValue{{}, "waits for the head type"};
+    return DesignValue{Real48(vessel.HeadTypeCode - '0'), ""};
+  }
+  const Real48 plate[kPlateInputs] = {vessel.AllowableStress, vessel.JointEfficiency,
+                                      vessel.CorrosionAllowance, vessel.PlateDensity};
+  for (int i = 0; i < kPlateInputs; ++i)
+    if (kVesselInputs[kFirstPlateInput + i].Name == name) return DesignValue{plate[i], ""};
+  return std::nullopt;
+}
+
 std::span<const DesignQuantity> VesselInputs::Names() { return kVesselInputs; }
 
 std::optional<std::string> VesselInputs::Set(std::string_view name, Real value) {

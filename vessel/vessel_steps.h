@@ -92,6 +92,9 @@ VesselSummary ComputeVesselSummary(VesselData& vessel, bool fluidEntered, Real l
 std::span<const DesignQuantity> VesselResultNames();
 std::optional<DesignValue> VesselResult(const VesselData& vessel, bool fluidEntered,
                                         Real liquidVolume, std::string_view name);
+// The vessel's inputs that no page result gives back, as the vessel holds them: the head type
+// code (1 to 4; none before a head is chosen) and the plate data. nullopt for another name.
+std::optional<DesignValue> VesselInputValue(const VesselData& vessel, std::string_view name);
 
 // The vessel's inputs by name, in the units of the vessel page, held until Run applies them as
 // the commands that take them do: the first entry once the volume, the ratio and the head type
