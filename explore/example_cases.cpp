@@ -42,17 +42,19 @@ MixerDesign ReactorExample() {
   return d;
 }
 
-GasDesign AeratorExample() {
+GasDesign AeratorExample() { return Aerator({"Aerator", 3000, 2500, 25, 24.4}); }
+
+GasDesign Aerator(const AeratorSize& size) {
   GasDesign d;
-  d.SetText("CaseTitle", "Aerator");
-  SetAll(d, {{"TotalVolume", 3000},
+  d.SetText("CaseTitle", size.Title);
+  SetAll(d, {{"TotalVolume", size.TotalVolume},
              {"StraightSideOverDiameter", 1.5},
              {"HeadTypeCode", 3},
              {"DesignPressure", 50}});
   d.Recompute();
-  SetAll(
-      d,
-      {{"FirstLiquid.Volume", 2500}, {"FirstLiquid.Density", 1.0}, {"FirstLiquid.Viscosity", 1.0}});
+  SetAll(d, {{"FirstLiquid.Volume", size.WaterVolume},
+             {"FirstLiquid.Density", 1.0},
+             {"FirstLiquid.Viscosity", 1.0}});
   d.Recompute();
   SetAll(d, {{"GasTemperature", 68},
              {"TopPressure", 14.7},
@@ -60,8 +62,8 @@ GasDesign AeratorExample() {
              {"InletMolePercent", 21},
              {"OutletMolePercent", 19},
              {"CompressibilityFactor", 1.0},
-             {"InletMolarFlow", 25},
-             {"OutletMolarFlow", 24.4},
+             {"InletMolarFlow", size.InletMolarFlow},
+             {"OutletMolarFlow", size.OutletMolarFlow},
              {"GasDiffusivityTimes100000", 2.1},
              {"InletMolWeight", 28.97},
              {"OutletMolWeight", 28.9}});

@@ -13,3 +13,15 @@ MixerDesign ReactorExample();
 // A 3000 gal aerator at H/D 1.5 with 2:1 heads for 50 psi, 2500 gal of water, 25 lb-mol/h of
 // air, the gassing turbine designed for 3 HP per 1000 gal.
 GasDesign AeratorExample();
+
+// An aerator made as the example is at another size: its title, the vessel's total volume, the
+// water's volume (gal) and the air's inlet and outlet flows (lb-mol/h); everything else as the
+// example has it.
+struct AeratorSize {
+  const char* Title;
+  Real TotalVolume;
+  Real WaterVolume;
+  Real InletMolarFlow;
+  Real OutletMolarFlow;
+};
+GasDesign Aerator(const AeratorSize& size);

@@ -12,6 +12,7 @@
 
 #include "design/gas_design.h"
 #include "design/mixer_design.h"
+#include "explore/example_cases.h"
 #include "forms/case_file.h"
 #include "forms/fake_console.h"
 #include "forms/forms_state.h"
@@ -50,32 +51,7 @@ inline std::vector<std::uint8_t> PilotMixer() {
 // A pilot aerator: 300 gal at H/D 1.5 with 2:1 heads, 250 gal of water, 2.5 lb-mol/h of air,
 // the gassing turbine designed (B)hp) for 3 HP per 1000 gal.
 inline std::vector<std::uint8_t> PilotAerator() {
-  GasDesign d;
-  d.SetText("CaseTitle", "Pilot aerator");
-  SetAll(d, {{"TotalVolume", 300},
-             {"StraightSideOverDiameter", 1.5},
-             {"HeadTypeCode", 3},
-             {"DesignPressure", 50}});
-  d.Recompute();
-  SetAll(
-      d,
-      {{"FirstLiquid.Volume", 250}, {"FirstLiquid.Density", 1.0}, {"FirstLiquid.Viscosity", 1.0}});
-  d.Recompute();
-  SetAll(d, {{"GasTemperature", 68},
-             {"TopPressure", 14.7},
-             {"HenryConstantOver10000", 0.5},
-             {"InletMolePercent", 21},
-             {"OutletMolePercent", 19},
-             {"CompressibilityFactor", 1.0},
-             {"InletMolarFlow", 2.5},
-             {"OutletMolarFlow", 2.44},
-             {"GasDiffusivityTimes100000", 2.1},
-             {"InletMolWeight", 28.97},
-             {"OutletMolWeight", 28.9}});
-  d.Recompute();
-  SetAll(d, {{"PowerPerVolume", 3.0}});
-  EXPECT_EQ(d.Recompute(), "");
-  return d.Record();
+  return Aerator({"Pilot aerator", 300, 250, 2.5, 2.44}).Record();
 }
 
 inline Real Value(const MixerDesign& d, std::string_view name) {
